@@ -25,6 +25,10 @@ FolderLock::FolderLock(const std::string& folder, int wait_ms) {
             fd_ = fd;
             return;
         }
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
+            fd_ = fd;  // a file system without locks: go on as a single process would
+            return;
+        }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             error_ = "cannot lock " + folder + ": " + std::strerror(errno);
             break;
