@@ -13,7 +13,9 @@ namespace vx {
 
 namespace {
 
-bool IsErasedLine(const std::string& line) { return line.rfind("ER", 0) == 0; }
+bool IsErasedLine(const std::string& line) {
+    return line.rfind("ER", 0) == 0;
+}
 
 std::size_t EntryCount(const std::vector<std::string>& lines) {
     return !lines.empty() && IsErasedLine(lines.back()) ? lines.size() - 1 : lines.size();
@@ -40,7 +42,9 @@ std::vector<int> Freed(const std::vector<std::string>& lines) {
     return FreedTripNumbers(list);
 }
 
-bool Contains(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
+bool Contains(const std::vector<int>& v, int n) {
+    return std::find(v.begin(), v.end(), n) != v.end();
+}
 
 // The line with its number (the digits after the first ";") replaced.
 std::string WithNumber(const std::string& line, int number) {

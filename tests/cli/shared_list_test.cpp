@@ -33,7 +33,8 @@ std::string ImportCommand(const char* exe, const test::TempDir& root, const std:
 
 std::vector<std::string> ListLines(const RiderTrips& trips) {
     const auto bytes = test::ReadBytes(trips.paths.trip_list);
-    return DecodeListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return DecodeListText(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 TEST(SharedList, TheProgramKeepsATripTheCliStoredMeanwhile) {
@@ -73,10 +74,9 @@ TEST(SharedList, TheProgramKeepsATripTheCliStoredMeanwhile) {
     std::string error;
     ASSERT_TRUE(SaveTripList(program, &error)) << error;
 
-    const std::vector<std::string> expected = {"20140302_0900000_c;002;*Tempo",
-                                               "20140303_0900000_c;003;",
-                                               "20140304_0700000_ANNA;004;*BIKE POWER",
-                                               "ERASED :1;"};
+    const std::vector<std::string> expected = {
+        "20140302_0900000_c;002;*Tempo", "20140303_0900000_c;003;",
+        "20140304_0700000_ANNA;004;*BIKE POWER", "ERASED :1;"};
     EXPECT_EQ(ListLines(program), expected);
     EXPECT_EQ(program.list.lines, expected);
     const test::CliResult list = test::RunCli(root.path(), {"list", "--rider", "ANNA"});

@@ -107,7 +107,8 @@ TEST(CliTrips, AnErasedTripComesBack) {
     test::TempDir root;
     const std::string csv = root.file("20140316_093015.csv");
     WriteCsv(csv, 120);
-    const std::vector<std::string> import = {"import", csv, "--dialect", "comma", "--rider", "ANNA"};
+    const std::vector<std::string> import = {"import", csv,       "--dialect",
+                                             "comma",  "--rider", "ANNA"};
     ASSERT_EQ(RunCli(root.path(), import).code, 0);
     Result r = RunCli(root.path(), import);
     EXPECT_EQ(r.code, 2);

@@ -93,17 +93,16 @@ TEST(ListMerge, RecordsFollowTheirEntries) {
     theirs.zone_times[3].marker = kSummaryRecordMarker;
     theirs.summaries[3].distance_km = 303;
 
-    const ListMerge lines =
-        MergeTripLines({A + ";001;", B + ";002;", "ERASED :"},
-                       {A + ";001;", B + ";002;", Y + ";003;", "ERASED :"},
-                       {A + ";001;", B + ";002;", X + ";003;", "ERASED :"}, 3, 3);
+    const ListMerge lines = MergeTripLines(
+        {A + ";001;", B + ";002;", "ERASED :"}, {A + ";001;", B + ";002;", Y + ";003;", "ERASED :"},
+        {A + ";001;", B + ";002;", X + ";003;", "ERASED :"}, 3, 3);
     ASSERT_EQ(lines.moved, (std::vector<std::pair<int, int>>{{3, 4}}));
     EXPECT_EQ(lines.highest, 4);
     SummaryStore joined;
-    ASSERT_TRUE(DecodeSummaryStore(MergeSummaryRecords(EncodeSummaryStore(base),
-                                                       EncodeSummaryStore(ours),
-                                                       EncodeSummaryStore(theirs), lines),
-                                   joined, nullptr));
+    ASSERT_TRUE(
+        DecodeSummaryStore(MergeSummaryRecords(EncodeSummaryStore(base), EncodeSummaryStore(ours),
+                                               EncodeSummaryStore(theirs), lines),
+                           joined, nullptr));
     EXPECT_EQ(joined.highest, 4);
     EXPECT_EQ(joined.summaries[1].distance_km, 11);
     EXPECT_EQ(joined.summaries[2].distance_km, 22);
