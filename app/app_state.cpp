@@ -17,7 +17,11 @@ void AppState::LoadRider() {
 }
 
 bool AppState::SaveTripsIfModified(std::string* error) {
-    if (!trips.modified()) return true;
+    if (!trips.modified()) {
+        // Nothing to write: take in what velomatix-cli stored meanwhile.
+        if (trips.loaded) RefreshTripList(trips, nullptr);
+        return true;
+    }
     return SaveTripList(trips, error);
 }
 

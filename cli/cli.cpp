@@ -41,13 +41,15 @@ const std::vector<Command>& Commands() {
          "unless --no-stops is given and get the altitude correction unless --no-alt-correction\n"
          "is given. HRM, SRM and TCX files take --sport the same way (SRM: 0 or 1); HRM and\n"
          "TCX bike trips lose their standstills. Check sum and cut warnings are printed as\n"
-         "warning lines.\n",
+         "warning lines. A trip the list holds already is refused; a trip file of the same name\n"
+         "without a list line (an erased trip) is replaced, with a warning line saying so.\n",
          ImportCommand},
         {"import-deo", "import DEO files into the rider's trip list",
          "usage: velomatix-cli [--data DIR] import-deo FILE.DEO... [--rider NAME]\n"
          "Stores each file under its base name with the rider's threshold and weight; files that\n"
-         "do not load, are not named like trips or are stored already are listed as skipped (exit\n"
-         "2 when any was skipped). Prints imported.\n",
+         "do not load, are not named like trips or whose trip the list holds already are listed\n"
+         "as skipped (exit 2 when any was skipped). A trip file of the rider's folder without a\n"
+         "list line (an erased trip) is listed again and printed as taken_back. Prints imported.\n",
          ImportDeoCommand},
         {"export", "write a DEO trip file as CSV (plain or WKO layout)",
          "usage: velomatix-cli [--data DIR] export FILE.DEO [--wko] [-o OUT]\n"

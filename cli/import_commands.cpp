@@ -203,11 +203,16 @@ int ImportDeoCommand(Context& ctx) {
     RiderContext rc;
     std::string message;
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
-    InfoList info;
-    int imported = ImportDeoFiles(rc.trips, rc.settings, *rc.trip, ctx.args, &info);
+    std::vector<StoreResult> results;
+    int imported = ImportDeoFiles(rc.trips, rc.settings, *rc.trip, ctx.args, nullptr, &results);
     if (!SaveRider(rc, message)) return Fail(ctx, message);
-    for (const std::string& line : info)
-        if (line.find(": ") != std::string::npos) Line(ctx.out, "skipped", line);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const StoreResult& r = results[i];
+        if (!r.ok)
+            Line(ctx.out, "skipped", ctx.args[i] + ": " + r.message);
+        else if (r.outcome == StoreOutcome::TakenBack)
+            Line(ctx.out, "taken_back", r.base_name);
+    }
     Line(ctx.out, "imported", Number(std::int64_t{imported}));
     return imported == static_cast<int>(ctx.args.size()) ? 0 : kExitFailure;
 }

@@ -10,6 +10,8 @@ namespace vx {
 SummaryRebuild DiaryModel::Activate(RiderTrips& trips, const Settings& settings, Trip& trip,
                                     bool from_main_window, const DiaryProgress& progress,
                                     InfoList* info) {
+    // From the main window the list is shown afresh: take in what velomatix-cli stored.
+    if (from_main_window) RefreshTripList(trips, nullptr);
     const SummaryRebuild r = RebuildMissingSummaries(trips, settings, trip, progress, info);
     const std::size_t n = trips.list.entry_count();
     if (from_main_window) {

@@ -8,13 +8,109 @@
 #include "trip/cp1252.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"
+#include "trip/folder_lock.h"
+#include "trip/list_merge.h"
 #include "trip/zone_bounds.h"
 
 namespace vx {
 
+namespace {
+
+// FNV-1a over the bytes, with the read status folded in: tells whether a file changed.
+std::uint64_t Print(ReadFileStatus status, const std::vector<std::uint8_t>& bytes) {
+    if (status != ReadFileStatus::Ok) return static_cast<std::uint64_t>(status);
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h ^ (static_cast<std::uint64_t>(bytes.size()) << 1) ^ 0x8000000000000000ull;
+}
+
+std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void Remember(RiderTrips& trips, std::uint64_t list_print, std::uint64_t store_print,
+              std::vector<std::uint8_t> encoded_store) {
+    trips.seen.known = true;
+    trips.seen.list_print = list_print;
+    trips.seen.store_print = store_print;
+    trips.seen.lines = trips.list.lines;
+    trips.seen.store = std::move(encoded_store);
+    trips.seen.highest = trips.store.highest;
+}
+
+// With the folder locked: writes list and store and remembers them as seen.
+bool WriteTripFiles(RiderTrips& trips, std::string* error) {
+    const std::string text = EncodeListText(trips.list.lines);
+    const std::vector<std::uint8_t> list_bytes(text.begin(), text.end());
+    std::vector<std::uint8_t> store_bytes = EncodeSummaryStore(trips.store);
+    if (!WriteFileAtomically(trips.paths.trip_list, list_bytes, error)) return false;
+    if (!WriteFileAtomically(trips.paths.summary_store, store_bytes, error)) {
+        // The list file is new, the store file still the old one.
+        std::vector<std::uint8_t> old_store = std::move(trips.seen.store);
+        Remember(trips, Print(ReadFileStatus::Ok, list_bytes), trips.seen.store_print,
+                 std::move(old_store));
+        return false;
+    }
+    const std::uint64_t store_print = Print(ReadFileStatus::Ok, store_bytes);
+    Remember(trips, Print(ReadFileStatus::Ok, list_bytes), store_print, std::move(store_bytes));
+    trips.list.modified = false;
+    return true;
+}
+
+// With the folder locked: joins what another process wrote since the files were seen here.
+void JoinChangedFiles(RiderTrips& trips) {
+    if (!trips.seen.known) return;
+    std::vector<std::uint8_t> list_bytes, store_bytes;
+    const ReadFileStatus list_status = ReadFileBytes(trips.paths.trip_list, list_bytes);
+    const ReadFileStatus store_status = ReadFileBytes(trips.paths.summary_store, store_bytes);
+    const std::uint64_t list_print = Print(list_status, list_bytes);
+    const std::uint64_t store_print = Print(store_status, store_bytes);
+    if (list_print == trips.seen.list_print && store_print == trips.seen.store_print) return;
+
+    // A file that is gone or unreadable is taken as unchanged: its lines are not erasures.
+    std::vector<std::string> their_lines = trips.seen.lines;
+    if (list_status == ReadFileStatus::Ok) {
+        TripList read;
+        read.lines = DecodeListText(AsText(list_bytes));
+        CleanTripList(read, trips.is_collection);
+        their_lines = std::move(read.lines);
+    }
+    std::vector<std::uint8_t> their_store = trips.seen.store;
+    int their_highest = trips.seen.highest;
+    if (store_status == ReadFileStatus::Ok) {
+        SummaryStore read;
+        if (DecodeSummaryStore(store_bytes, read, nullptr)) {
+            their_store = EncodeSummaryStore(read);
+            their_highest = read.highest;
+        }
+    }
+    const ListMerge merge = MergeTripLines(trips.seen.lines, trips.list.lines, their_lines,
+                                           trips.store.highest, their_highest);
+    const std::vector<std::uint8_t> joined = MergeSummaryRecords(
+        trips.seen.store, EncodeSummaryStore(trips.store), their_store, merge);
+
+    // The files' state becomes the base; what this process changed stays pending on top.
+    trips.seen.known = true;
+    trips.seen.list_print = list_print;
+    trips.seen.store_print = store_print;
+    trips.seen.lines = their_lines;
+    trips.seen.store = std::move(their_store);
+    trips.seen.highest = their_highest;
+
+    const bool modified = trips.list.modified;
+    DecodeSummaryStore(joined, trips.store, nullptr);
+    trips.store.highest = merge.highest;
+    trips.list.lines = merge.lines;
+    ParseTripList(trips.list, trips.is_collection);
+    trips.list.modified = modified || !merge.moved.empty();
+}
+
+}  // namespace
+
 void LoadTripList(RiderTrips& trips, bool is_collection, InfoList* info) {
     trips.store.InvalidateAll();
     trips.list = TripList{};
+    trips.seen = TripFilesSeen{};
     trips.is_collection = is_collection;
     trips.loaded = false;
     if (!DirectoryExists(trips.paths.rider_folder)) {
@@ -22,6 +118,10 @@ void LoadTripList(RiderTrips& trips, bool is_collection, InfoList* info) {
         return;
     }
     trips.loaded = true;
+    // Read both files while no other process writes them; a lock that cannot be had does not
+    // keep the rider from being read.
+    FolderLock lock(trips.paths.rider_folder);
+    if (!lock.locked() && info) info->push_back(lock.error());
 
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -30,14 +130,15 @@ void LoadTripList(RiderTrips& trips, bool is_collection, InfoList* info) {
         trips.store.highest = 1;
         ParseTripList(trips.list, is_collection);
         std::string write_error;
-        if (!SaveTripList(trips, &write_error) && info) info->push_back(write_error);
+        if (!WriteTripFiles(trips, &write_error) && info) info->push_back(write_error);
         return;
     }
-    trips.list.lines =
-        DecodeListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::uint64_t list_print = Print(ReadFileStatus::Ok, bytes);
+    trips.list.lines = DecodeListText(AsText(bytes));
     CleanTripList(trips.list, is_collection);
 
-    switch (ReadFileBytes(trips.paths.summary_store, bytes, &error)) {
+    const ReadFileStatus store_status = ReadFileBytes(trips.paths.summary_store, bytes, &error);
+    switch (store_status) {
         case ReadFileStatus::Ok: {
             std::string message;
             if (!DecodeSummaryStore(bytes, trips.store, &message) && info)
@@ -55,18 +156,43 @@ void LoadTripList(RiderTrips& trips, bool is_collection, InfoList* info) {
     }
     // The numbers on the lines count even when the store is lost.
     trips.store.highest = HighestTripNumber(trips.list, trips.store.highest);
+    Remember(trips, list_print, Print(store_status, bytes), EncodeSummaryStore(trips.store));
 }
 
 bool SaveTripList(RiderTrips& trips, std::string* error) {
-    const std::string text = EncodeListText(trips.list.lines);
-    if (!WriteFileAtomically(trips.paths.trip_list,
-                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                             error))
+    FolderLock lock(trips.paths.rider_folder);
+    if (!lock.locked()) {
+        if (error) *error = lock.error();
         return false;
-    if (!WriteFileAtomically(trips.paths.summary_store, EncodeSummaryStore(trips.store), error))
+    }
+    JoinChangedFiles(trips);
+    return WriteTripFiles(trips, error);
+}
+
+bool RefreshTripList(RiderTrips& trips, std::string* error) {
+    FolderLock lock(trips.paths.rider_folder);
+    if (!lock.locked()) {
+        if (error) *error = lock.error();
         return false;
-    trips.list.modified = false;
+    }
+    JoinChangedFiles(trips);
     return true;
+}
+
+const char* StoreOutcomeText(StoreOutcome outcome) {
+    switch (outcome) {
+        case StoreOutcome::TakenBack:
+            return "The trip file was in the rider's folder without a list line; it is listed "
+                   "again.";
+        case StoreOutcome::Replaced:
+            return "A trip file of the same start without a list line was replaced by this trip.";
+        case StoreOutcome::StoredAlready:
+            return "This trip is in the rider's trip list already.";
+        case StoreOutcome::NoRiderFolder:
+            return "The rider has no folder yet: choose or name a rider first.";
+        default:
+            return "";
+    }
 }
 
 }  // namespace vx
@@ -92,33 +218,46 @@ std::string NumberedLine(const std::string& base, int number, const std::string&
     return base + num + rest;
 }
 
-// Everything storing, DEO import and CSV import share: the file must be new, a number must be
-// free and the file written before the list changes; then line, summary and zone times.
+bool ListHoldsTrip(const TripList& list, const std::string& base) {
+    for (std::size_t i = 0; i < list.entry_count(); ++i)
+        if (BaseNameOfLine(list.lines[i]) == base) return true;
+    return false;
+}
+
+StoreResult Refused(StoreResult r, StoreOutcome outcome, std::string message = {}) {
+    r.outcome = outcome;
+    r.message = message.empty() ? StoreOutcomeText(outcome) : std::move(message);
+    return r;
+}
+
+// Everything storing, DEO import and CSV import share, with the folder locked and the other
+// process's changes joined in: the trip must not be listed yet, a number must be free and the
+// file written before the list changes; then line, summary and zone times, and with save the
+// list and store on disk. A file of the trip without a list line counts as
+// when_file_exists.
 StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
-                          const std::string& base, const std::string& line_rest) {
+                          const std::string& base, const std::string& line_rest,
+                          StoreOutcome when_file_exists, bool save) {
     StoreResult r;
     r.base_name = base;
-    if (!IsNamedRider(trips)) {
-        r.message = "The rider has no folder yet: choose or name a rider first.";
-        return r;
-    }
-    if (!IsValidListLine(base) || base.size() < 16) {
-        r.message = "\"" + base + "\" is not a trip name (date, \"_\", time, sport digit).";
-        return r;
-    }
+    if (!IsNamedRider(trips)) return Refused(r, StoreOutcome::NoRiderFolder);
+    if (!IsValidListLine(base) || base.size() < 16)
+        return Refused(r, StoreOutcome::NotATripName,
+                       "\"" + base + "\" is not a trip name (date, \"_\", time, sport digit).");
+    FolderLock lock(trips.paths.rider_folder);
+    if (!lock.locked()) return Refused(r, StoreOutcome::ListBusy, lock.error());
+    JoinChangedFiles(trips);
+    if (ListHoldsTrip(trips.list, base)) return Refused(r, StoreOutcome::StoredAlready);
     const std::string path = trips.paths.rider_folder + "/" + base + ".DEO";
-    if (FileExists(path)) {
-        r.message = "A trip starting at the same second is stored already: " + base + ".DEO";
-        return r;
-    }
+    const StoreOutcome outcome = FileExists(path) ? when_file_exists : StoreOutcome::Stored;
     TripList list = trips.list;
     int highest = trips.store.highest;
-    std::optional<int> number = AllocateTripNumber(list, highest, &r.message);
-    if (!number) return r;
-    if (!SaveTripFile(trips.paths.rider_folder, base, trip)) {
-        r.message = "Cannot open output file. The trip was not stored: " + path;
-        return r;
-    }
+    std::string message;
+    std::optional<int> number = AllocateTripNumber(list, highest, &message);
+    if (!number) return Refused(r, StoreOutcome::NoFreeNumber, message);
+    if (!SaveTripFile(trips.paths.rider_folder, base, trip))
+        return Refused(r, StoreOutcome::CannotWrite,
+                       "Cannot open output file. The trip was not stored: " + path);
     trips.list = std::move(list);
     trips.store.highest = highest;
     AddListLine(trips.list, NumberedLine(base, *number, line_rest));
@@ -131,6 +270,13 @@ StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& tri
     trips.list.modified = true;
     r.ok = true;
     r.trip_number = n;
+    r.outcome = outcome;
+    r.message = StoreOutcomeText(outcome);
+    std::string error;
+    if (save && !WriteTripFiles(trips, &error)) {
+        r.outcome = StoreOutcome::ListNotSaved;
+        r.message = "The trip is stored, but the trip list could not be saved: " + error;
+    }
     return r;
 }
 
@@ -177,16 +323,13 @@ StoreResult StoreNewTrip(RiderTrips& trips, const Settings& settings, Trip& trip
     static const char* const kMarkers[3] = {"*BIKE POWER", "*BIKE HR", "*RUN"};
     const std::string base = WithSportDigit(base_name, sport_type);
     FillHeaderFromRider(trip, settings, sport_type);
-    StoreResult r = AddStoredTrip(trips, settings, trip, base, kMarkers[sport_type]);
-    if (!r.ok) return r;
-    std::string error;
-    if (!SaveTripList(trips, &error))
-        r.message = "The trip is stored, but the trip list could not be saved: " + error;
-    return r;
+    return AddStoredTrip(trips, settings, trip, base, kMarkers[sport_type], StoreOutcome::Replaced,
+                         true);
 }
 
 int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
-                   const std::vector<std::string>& files, InfoList* info) {
+                   const std::vector<std::string>& files, InfoList* info,
+                   std::vector<StoreResult>* results) {
     auto say = [&](const std::string& line) {
         if (info) info->push_back(line);
     };
@@ -196,26 +339,28 @@ int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
         say(path);
         std::optional<std::string> stem = DeoStem(name);
         std::optional<std::string> base = stem ? CheckedTripBaseName(*stem) : std::nullopt;
+        StoreResult r;
+        r.base_name = base ? *base : name;
         if (!base) {
-            say(name + ": not named like a trip (date, \"_\", time); skipped");
-            continue;
+            r = Refused(r, StoreOutcome::NotATripName, "not named like a trip (date, \"_\", time)");
+        } else if (TripLoad load = ReadTripPath(path, trip, settings.current_zones()); !load) {
+            r = Refused(r, StoreOutcome::NotLoadable, load.reason);
+        } else {
+            TripHeader h = trip.header();
+            h.zone_threshold() = settings.current_zones()[0][0];
+            h.weight_x10() = settings.current().weight_kg * 10;
+            trip.note_present = (h.flags() & kNoteFlag) != 0;
+            r = AddStoredTrip(trips, settings, trip, *base,
+                              trip.note_present ? NoteForListLine(trip.note) : "",
+                              StoreOutcome::TakenBack, false);
         }
-        TripLoad load = ReadTripPath(path, trip, settings.current_zones());
-        if (!load) {
-            say(name + ": " + load.reason + "; skipped");
-            continue;
+        if (r.ok) {
+            ++imported;
+            if (!r.message.empty()) say(name + ": " + r.message);
+        } else {
+            say(name + ": " + r.message + (r.outcome == StoreOutcome::StoredAlready ? "" : "; skipped"));
         }
-        TripHeader h = trip.header();
-        h.zone_threshold() = settings.current_zones()[0][0];
-        h.weight_x10() = settings.current().weight_kg * 10;
-        trip.note_present = (h.flags() & kNoteFlag) != 0;
-        StoreResult r = AddStoredTrip(trips, settings, trip, *base,
-                                      trip.note_present ? NoteForListLine(trip.note) : "");
-        if (!r.ok) {
-            say(name + ": " + r.message);
-            continue;
-        }
-        ++imported;
+        if (results) results->push_back(std::move(r));
     }
     return imported;
 }
@@ -224,10 +369,9 @@ StoreResult ImportCsvFile(RiderTrips& trips, const Settings& settings, Trip& tri
                           const std::string& path, CsvDialect dialect) {
     StoreResult r;
     const std::optional<std::string> base = CsvBaseName(FileNameOf(path));
-    if (!base) {
-        r.message = FileNameOf(path) + " is not named like a trip (date, \"_\", time).";
-        return r;
-    }
+    if (!base)
+        return Refused(r, StoreOutcome::NotATripName,
+                       FileNameOf(path) + " is not named like a trip (date, \"_\", time).");
     std::vector<std::uint8_t> bytes;
     if (ReadFileBytes(path, bytes, &r.message) != ReadFileStatus::Ok) return r;
     CsvRead read = ParseCsvSamples(
@@ -237,27 +381,30 @@ StoreResult ImportCsvFile(RiderTrips& trips, const Settings& settings, Trip& tri
         return r;
     }
     FillHeaderFromRider(trip, settings, 0);
-    r = AddStoredTrip(trips, settings, trip, *base, "");
-    if (!r.ok) return r;
-    r.message = read.message;
-    std::string error;
-    if (!SaveTripList(trips, &error))
-        r.message = "The trip is stored, but the trip list could not be saved: " + error;
+    r = AddStoredTrip(trips, settings, trip, *base, "", StoreOutcome::Replaced, true);
+    if (r.ok && !read.message.empty())
+        r.message = r.message.empty() ? read.message : r.message + " " + read.message;
     return r;
 }
 
 int CopyToCollection(const RiderTrips& trips, const std::vector<std::string>& selection,
                      const RiderZones& rider_zones, Trip& trip, InfoList* info) {
     const Paths& p = trips.paths;
-    std::vector<std::string> lines;
-    std::vector<std::uint8_t> bytes;
-    if (ReadFileBytes(p.collection_list, bytes) == ReadFileStatus::Ok)
-        lines = DecodeListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!lines.empty() && lines.back().rfind("ER", 0) == 0) lines.pop_back();
     if (!MakeDirectories(p.collection_folder)) {
         if (info) info->push_back("Cannot create the folder " + p.collection_folder);
         return 0;
     }
+    // Read, extend and write the COLLECTION list as one step against other processes.
+    FolderLock lock(p.collection_folder);
+    if (!lock.locked()) {
+        if (info) info->push_back(lock.error());
+        return 0;
+    }
+    std::vector<std::string> lines;
+    std::vector<std::uint8_t> bytes;
+    if (ReadFileBytes(p.collection_list, bytes) == ReadFileStatus::Ok)
+        lines = DecodeListText(AsText(bytes));
+    if (!lines.empty() && lines.back().rfind("ER", 0) == 0) lines.pop_back();
     int copied = 0;
     for (const std::string& line : selection) {
         if (IsManualEntry(line) || line.find(';') == std::string::npos) continue;

@@ -2,6 +2,7 @@
 // operations that load, save, add, copy and erase trips.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,17 @@
 
 namespace vx {
 
+// What the rider's list and store files held when this process last read or wrote them: the
+// base against which its own changes are told from those another process (the program or
+// velomatix-cli) made to the files meanwhile.
+struct TripFilesSeen {
+    bool known = false;
+    std::uint64_t list_print = 0, store_print = 0;  // of the files' bytes
+    std::vector<std::string> lines;                 // the list as read, cleaned
+    std::vector<std::uint8_t> store;                // the store as read, encoded in full
+    std::int32_t highest = 0;
+};
+
 struct RiderTrips {
     Paths paths;
     TripList list;
@@ -24,6 +36,7 @@ struct RiderTrips {
     bool is_collection = false;
     bool loaded = false;  // false while the rider has no folder yet
     DistributionDisplay display;  // the distribution computed last
+    TripFilesSeen seen;
 
     // The list-modified flag: set by every change of the list or the store.
     bool modified() const { return list.modified; }
@@ -36,7 +49,34 @@ void LoadTripList(RiderTrips& trips, bool is_collection, InfoList* info);
 
 // Writes the list (Windows-1252, CR LF) and the store, each through a temporary file. Clears
 // the modified flag only when both were written; otherwise keeps it and reports the error.
+// The rider folder is locked meanwhile. When another process wrote the files since they were
+// read here, its changes are joined with this process's first (see MergeTripLines), and the
+// list and store in memory become the joined ones.
 bool SaveTripList(RiderTrips& trips, std::string* error);
+
+// Joins the changes another process wrote to the files since they were read here into the
+// list and store in memory, under the folder lock; this process's own changes stay pending.
+// False with the reason when the folder cannot be locked.
+bool RefreshTripList(RiderTrips& trips, std::string* error);
+
+// What storing a trip did, or why it did not.
+enum class StoreOutcome {
+    Stored,         // a new trip
+    TakenBack,      // a trip file without a list line was taken into the list again
+    Replaced,       // a trip file without a list line was replaced by the new trip
+    StoredAlready,  // refused: the rider's list holds the trip
+    NoRiderFolder,
+    NotATripName,
+    NoFreeNumber,
+    CannotWrite,   // the DEO file could not be written
+    ListNotSaved,  // stored, but the list and store could not be written
+    ListBusy,      // another program kept the rider's list locked
+    NotLoadable,   // a DEO file to import did not load
+};
+
+// The fixed English text of an outcome (empty for Stored and for outcomes whose message names
+// a file or reason); windows translate it.
+const char* StoreOutcomeText(StoreOutcome outcome);
 
 // The outcome of storing a trip.
 struct StoreResult {
@@ -44,28 +84,36 @@ struct StoreResult {
     std::string message;  // why nothing was stored, or a warning
     std::string base_name;
     int trip_number = 0;
+    StoreOutcome outcome = StoreOutcome::Stored;
 };
 
 // The one door through which every new trip enters (importers, download, CSV import, the
 // data table's copy): fills the header from the rider's settings (thresholds, weight, sport
 // type, zone bounds), writes the DEO file, gives it a trip number, adds its list line, computes
 // its summary records and saves list and store. The sport digit replaces index 15 of the base
-// name. Nothing is stored, and the message says why, when the rider has no folder, the base
-// name has not the list form, a trip of that start second is stored already, no number is
-// free, or the file cannot be written.
+// name. The number is handed out and the list saved under the folder lock, after the changes
+// another process made were joined in, so that two processes never hand out one number twice.
+// Nothing is stored, and the outcome says why, when the rider has no folder, the base name has
+// not the list form, the rider's list holds the trip already, no number is free, or the file
+// cannot be written. A trip file without a list line (an erased trip) is replaced
+// (StoreOutcome::Replaced).
 StoreResult StoreNewTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
                          const std::string& base_name, int sport_type);
 
 // Imports DEO files into the rider's list: each file is read into trip and stored under its
 // own base name (with the sport digit "0" inserted when the name has "_" at index 15), with
 // the rider's power threshold and weight and its note on the list line. Files that do not load,
-// are not named like trips, or are stored already are skipped with a line in info. Returns the
-// number of trips imported.
+// are not named like trips, or whose trip the list holds already are skipped with a line in
+// info; a file of the rider's folder without a list line (an erased trip) is taken back
+// (StoreOutcome::TakenBack). results, when given, gets one result per file (base_name is the
+// file name when the file is not named like a trip). Returns the number of trips imported. The
+// list is saved at the next save point.
 int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
-                   const std::vector<std::string>& files, InfoList* info);
+                   const std::vector<std::string>& files, InfoList* info,
+                   std::vector<StoreResult>* results = nullptr);
 
 // Reads a CSV sample table into trip and stores it as a bike-power trip named after the file
-// ("..._c"), like ImportDeoFiles stores its trips.
+// ("..._c"), like StoreNewTrip stores its trips.
 StoreResult ImportCsvFile(RiderTrips& trips, const Settings& settings, Trip& trip,
                           const std::string& path, CsvDialect dialect);
 

@@ -50,6 +50,22 @@
         <source>no records</source>
         <translation>keine Messwerte</translation>
     </message>
+    <message>
+        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
+        <translation>Die Fahrtdatei lag ohne Listenzeile im Ordner des Fahrers; sie steht wieder in der Liste.</translation>
+    </message>
+    <message>
+        <source>A trip file of the same start without a list line was replaced by this trip.</source>
+        <translation>Eine Fahrtdatei mit demselben Start ohne Listenzeile wurde durch diese Fahrt ersetzt.</translation>
+    </message>
+    <message>
+        <source>This trip is in the rider&apos;s trip list already.</source>
+        <translation>Diese Fahrt steht schon in der Fahrtenliste des Fahrers.</translation>
+    </message>
+    <message>
+        <source>The rider has no folder yet: choose or name a rider first.</source>
+        <translation>Der Fahrer hat noch keinen Ordner: zuerst einen Fahrer wählen oder benennen.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

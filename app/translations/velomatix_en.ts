@@ -50,6 +50,22 @@
         <source>no records</source>
         <translation>no records</translation>
     </message>
+    <message>
+        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
+        <translation>The trip file was in the rider&apos;s folder without a list line; it is listed again.</translation>
+    </message>
+    <message>
+        <source>A trip file of the same start without a list line was replaced by this trip.</source>
+        <translation>A trip file of the same start without a list line was replaced by this trip.</translation>
+    </message>
+    <message>
+        <source>This trip is in the rider&apos;s trip list already.</source>
+        <translation>This trip is in the rider&apos;s trip list already.</translation>
+    </message>
+    <message>
+        <source>The rider has no folder yet: choose or name a rider first.</source>
+        <translation>The rider has no folder yet: choose or name a rider first.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

@@ -50,6 +50,22 @@
         <source>no records</source>
         <translation>sin registros</translation>
     </message>
+    <message>
+        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
+        <translation>El archivo del recorrido estaba en la carpeta del ciclista sin línea en la lista; vuelve a figurar en ella.</translation>
+    </message>
+    <message>
+        <source>A trip file of the same start without a list line was replaced by this trip.</source>
+        <translation>Un archivo de recorrido con el mismo inicio y sin línea en la lista ha sido sustituido por este recorrido.</translation>
+    </message>
+    <message>
+        <source>This trip is in the rider&apos;s trip list already.</source>
+        <translation>Este recorrido ya figura en la lista de recorridos del ciclista.</translation>
+    </message>
+    <message>
+        <source>The rider has no folder yet: choose or name a rider first.</source>
+        <translation>El ciclista aún no tiene carpeta: elija o nombre primero un ciclista.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

@@ -1,6 +1,7 @@
 #include "app/ui/core_messages.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 namespace vx {
 
@@ -18,12 +19,25 @@ namespace {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The date must lie between 01.01.2000 and 31.12.2099."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "DATEN NICHT AUSWERTBAR"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "no records"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The trip file was in the rider's folder without a list line; it is listed again."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "A trip file of the same start without a list line was replaced by this trip."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "This trip is in the rider's trip list already."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The rider has no folder yet: choose or name a rider first."),
 };
 
 }  // namespace
 
 QString CoreMessage(const std::string& text) {
     return QCoreApplication::translate("vx::CoreMessages", text.c_str());
+}
+
+QString StoreMessage(const StoreResult& r) {
+    const char* text = StoreOutcomeText(r.outcome);
+    if (*text && r.message.rfind(text, 0) == 0)  // the outcome's text, perhaps with more after it
+        return CoreMessage(text) + QString::fromStdString(r.message.substr(std::strlen(text)));
+    return CoreMessage(r.message);
 }
 
 }  // namespace vx

@@ -4,9 +4,14 @@
 #include <QString>
 #include <string>
 
+#include "trip/trip_store.h"
+
 namespace vx {
 
 // The translation of a known core message; any other text is shown as it stands.
 QString CoreMessage(const std::string& text);
+
+// What storing a trip did or why it did not, in the window's language.
+QString StoreMessage(const StoreResult& r);
 
 }  // namespace vx

@@ -17,6 +17,7 @@
 #include "app/commands.h"
 #include "app/language_file.h"
 #include "app/startup.h"
+#include "app/ui/core_messages.h"
 #include "app/ui/language.h"
 #include "trip/riders.h"
 
@@ -472,9 +473,13 @@ void TForm1::SB_DEO_DBClick() {
     if (files.isEmpty()) return;
     std::vector<std::string> paths;
     for (const QString& f : files) paths.push_back(f.toStdString());
-    InfoList lines;
-    const int n = ImportDeoFiles(app_.trips, app_.settings, *app_.trip, paths, &lines);
-    for (const std::string& l : lines) info(QString::fromStdString(l));
+    std::vector<StoreResult> results;
+    const int n = ImportDeoFiles(app_.trips, app_.settings, *app_.trip, paths, nullptr, &results);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        info(files[static_cast<int>(i)]);
+        if (!results[i].message.empty())
+            info(QString::fromStdString(results[i].base_name) + ": " + StoreMessage(results[i]));
+    }
     info(tr("%1 Fahrten eingefügt").arg(n));
     saveTrips();
 }
@@ -487,7 +492,8 @@ void TForm1::SB_CSVClick() {
     if (file.isEmpty()) return;
     const StoreResult r = ImportCsvFile(app_.trips, app_.settings, *app_.trip, file.toStdString(),
                                         CsvDialect::Semicolon);
-    info(QString::fromStdString(r.ok ? r.base_name : r.message));
+    info(r.ok ? QString::fromStdString(r.base_name) : StoreMessage(r));
+    if (r.ok && !r.message.empty()) info(StoreMessage(r));
 }
 
 void TForm1::showHelp() {

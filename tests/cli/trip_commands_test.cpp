@@ -103,5 +103,32 @@ TEST(CliTrips, RefusalsChangeNothing) {
     EXPECT_FALSE(std::filesystem::exists(root.file("DATA/X")));
 }
 
+TEST(CliTrips, AnErasedTripComesBack) {
+    test::TempDir root;
+    const std::string csv = root.file("20140316_093015.csv");
+    WriteCsv(csv, 120);
+    const std::vector<std::string> import = {"import", csv,       "--dialect",
+                                             "comma",  "--rider", "ANNA"};
+    ASSERT_EQ(RunCli(root.path(), import).code, 0);
+    Result r = RunCli(root.path(), import);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("in the rider's trip list already"), std::string::npos) << r.err;
+
+    ASSERT_EQ(RunCli(root.path(), {"erase", "1", "--rider", "ANNA"}).code, 0);
+    r = RunCli(root.path(), import);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Value(r.out, "trip_number"), "1");
+    EXPECT_NE(Value(r.out, "warning").find("was replaced"), std::string::npos) << r.out;
+
+    ASSERT_EQ(RunCli(root.path(), {"erase", "1", "--rider", "ANNA"}).code, 0);
+    r = RunCli(root.path(),
+               {"import-deo", root.file("DATA/ANNA/20140316_0930150_c.DEO"), "--rider", "ANNA"});
+    ASSERT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(Value(r.out, "taken_back"), "20140316_0930150_c");
+    EXPECT_EQ(Value(r.out, "imported"), "1");
+    r = RunCli(root.path(), {"list", "--rider", "ANNA"});
+    EXPECT_EQ(Value(r.out, "trip").substr(0, 21), "1 20140316_0930150_c ");
+}
+
 }  // namespace
 }  // namespace vx

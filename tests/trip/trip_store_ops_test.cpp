@@ -225,5 +225,97 @@ TEST(TripStoreOps, CopyToCollectionAndErase) {
     EXPECT_EQ(r.trip_number, 1);
 }
 
+TEST(TripStoreOps, AnErasedTripComesBack) {
+    Fixture f;
+    f.Ride(100);
+    ASSERT_TRUE(StoreNewTrip(f.trips, f.settings, f.trip, "20140316_093015__ANNA", 0).ok);
+    const std::string deo = f.trips.paths.rider_folder + "/20140316_0930150_ANNA.DEO";
+
+    // Listed: refused, whichever way it comes.
+    StoreResult r = StoreNewTrip(f.trips, f.settings, f.trip, "20140316_093015__ANNA", 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.outcome, StoreOutcome::StoredAlready);
+    std::vector<StoreResult> results;
+    EXPECT_EQ(ImportDeoFiles(f.trips, f.settings, f.trip, {deo}, nullptr, &results), 0);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].outcome, StoreOutcome::StoredAlready);
+
+    // Erased, the file stays: a new import of the same trip replaces it.
+    EraseTrip(f.trips, 0);
+    ASSERT_TRUE(FileExists(deo));
+    f.Ride(150);
+    r = StoreNewTrip(f.trips, f.settings, f.trip, "20140316_093015__ANNA", 0);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.outcome, StoreOutcome::Replaced);
+    EXPECT_EQ(r.message, StoreOutcomeText(StoreOutcome::Replaced));
+    EXPECT_EQ(r.trip_number, 1);
+    EXPECT_EQ(f.trips.list.lines,
+              (std::vector<std::string>{"20140316_0930150_ANNA;001;*BIKE POWER", "ERASED :"}));
+    EXPECT_EQ(test::ReadBytes(deo).size(), 40u * 151 + 454);
+
+    // Erased again: inserting its own file takes it back.
+    EraseTrip(f.trips, 0);
+    results.clear();
+    EXPECT_EQ(ImportDeoFiles(f.trips, f.settings, f.trip, {deo}, nullptr, &results), 1);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].outcome, StoreOutcome::TakenBack);
+    EXPECT_EQ(f.trips.list.lines,
+              (std::vector<std::string>{"20140316_0930150_ANNA;001;", "ERASED :"}));
+    EXPECT_TRUE(f.trips.store.valid(1));
+    EXPECT_EQ(test::ReadBytes(deo).size(), 40u * 151 + 454);
+}
+
+// Two holders of one rider's list, as the program and velomatix-cli are: each loaded it
+// before the other wrote.
+TEST(TripStoreOps, TwoHoldersOfOneListKeepEachOthersChanges) {
+    Fixture f;
+    f.Ride(100);
+    ASSERT_TRUE(StoreNewTrip(f.trips, f.settings, f.trip, "20140316_093015__ANNA", 0).ok);
+    ASSERT_TRUE(StoreNewTrip(f.trips, f.settings, f.trip, "20140317_093015__ANNA", 0).ok);
+    RiderTrips other;
+    other.paths = f.trips.paths;
+    LoadTripList(other, false, nullptr);
+
+    // The other stores a trip; this one, not knowing, stores one too: different numbers.
+    Trip ride = f.trip;
+    StoreResult theirs = StoreNewTrip(other, f.settings, ride, "20140320_080000__ANNA", 2);
+    ASSERT_TRUE(theirs.ok) << theirs.message;
+    StoreResult ours = StoreNewTrip(f.trips, f.settings, f.trip, "20140318_080000__ANNA", 1);
+    ASSERT_TRUE(ours.ok) << ours.message;
+    EXPECT_EQ(theirs.trip_number, 3);
+    EXPECT_EQ(ours.trip_number, 4);
+
+    // The other erases trip 1 and edits a note; this one edits trip 2's note, erases the
+    // trip the other stored and saves.
+    EraseTrip(other, 0);
+    other.list.lines[0] = "20140317_0930150_ANNA;002;*Their note";
+    other.list.modified = true;
+    f.trips.list.lines[3] = "20140320_0800002_ANNA;003;*Our note";
+    f.trips.list.modified = true;
+    std::string error;
+    ASSERT_TRUE(SaveTripList(other, &error)) << error;
+    EraseTrip(f.trips, 1);  // trip 2
+    ASSERT_TRUE(SaveTripList(f.trips, &error)) << error;
+
+    const std::vector<std::string> expected = {"20140318_0800001_ANNA;004;*BIKE HR",
+                                               "20140320_0800002_ANNA;003;*Our note",
+                                               "ERASED :1;2;"};
+    EXPECT_EQ(f.trips.list.lines, expected);
+    RiderTrips back;
+    back.paths = f.trips.paths;
+    LoadTripList(back, false, nullptr);
+    EXPECT_EQ(back.list.lines, expected);
+    EXPECT_TRUE(back.store.valid(3));
+    EXPECT_TRUE(back.store.valid(4));
+    EXPECT_FALSE(back.store.valid(1));
+    EXPECT_FALSE(back.store.valid(2));
+    EXPECT_EQ(back.store.highest, 4);
+
+    // The other, saving again with nothing changed, takes all of it in.
+    ASSERT_TRUE(RefreshTripList(other, &error)) << error;
+    EXPECT_EQ(other.list.lines, expected);
+    EXPECT_TRUE(other.store.valid(4));
+}
+
 }  // namespace
 }  // namespace vx
