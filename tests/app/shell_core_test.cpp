@@ -318,7 +318,7 @@ TEST(ZoneEditor, BoundsTheTableCannotHoldAreRefusedNotBent) {
         bool absolute;
         long max;
     } cases[] = {
-        {3, "99999", false, 2499}, {1, "-5", false, 2499},  {6, "1e9", false, 2499},
+        {3, "99999", false, 2499},  {1, "-5", false, 2499}, {6, "1e9", false, 2499},
         {2, "2499,5", false, 2499}, {7, "-1", false, 2499}, {8, "2500", false, 2499},
         {1, "6249", true, 6248},    {8, "1e9", true, 6248},
     };
