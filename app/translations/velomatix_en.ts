@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a trip name (date, &quot;_&quot;, time, sport digit).</source>
-        <translation>"%1" is not a trip name (date, "_", time, sport digit).</translation>
+        <translation>&quot;%1&quot; is not a trip name (date, &quot;_&quot;, time, sport digit).</translation>
     </message>
     <message>
         <source>A trip starting at the same second is stored already: %1</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>%1: not named like a trip (date, &quot;_&quot;, time); skipped</source>
-        <translation>%1: not named like a trip (date, "_", time); skipped</translation>
+        <translation>%1: not named like a trip (date, &quot;_&quot;, time); skipped</translation>
     </message>
     <message>
         <source>%1: %2; skipped</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>%1 is not named like a trip (date, &quot;_&quot;, time).</source>
-        <translation>%1 is not named like a trip (date, "_", time).</translation>
+        <translation>%1 is not named like a trip (date, &quot;_&quot;, time).</translation>
     </message>
     <message>
         <source>The file holds %1 sample lines; a trip needs at least 5. Nothing was stored.</source>
@@ -213,6 +213,26 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>cannot replace %1: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>the settings file could not be read at start and is kept as it is</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,26 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede sustituir %1: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>el archivo de ajustes no se pudo leer al iniciar y queda como está</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

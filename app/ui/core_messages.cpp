@@ -59,6 +59,12 @@ const char* const kKnownMessages[] = {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "file ends inside the records (%1 records announced)"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot open %1: %2"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "not a regular file: %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot read %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot create %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot write %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot replace %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "the settings file could not be read at start and is kept as it is"),
     // start, settings, trip list
     QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot open output file"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot open output file: %1"),
