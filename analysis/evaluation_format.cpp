@@ -19,6 +19,12 @@ std::string FormatTwoDigits(std::int64_t value) {
     return s;
 }
 
+std::string FormatDuration(std::int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    return FormatTwoDigits(seconds / 3600) + ":" + FormatTwoDigits(seconds % 3600 / 60) + ":" +
+           FormatTwoDigits(seconds % 60);
+}
+
 std::size_t Utf8Length(std::string_view text) {
     std::size_t n = 0;
     for (char c : text)

@@ -12,6 +12,9 @@ namespace vx {
 std::string FormatFixed(double value, int width, int precision);
 // Like printf "%02i".
 std::string FormatTwoDigits(std::int64_t value);
+// A duration of whole seconds as "hh:mm:ss" (hours grow past two digits): every window and
+// table shows durations through this one rule. Below 0 shows as 00:00:00.
+std::string FormatDuration(std::int64_t seconds);
 
 // The number of characters (code points) of UTF-8 text.
 std::size_t Utf8Length(std::string_view text);

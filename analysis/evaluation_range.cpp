@@ -4,18 +4,12 @@
 #include <cmath>
 
 #include "analysis/evaluation_format.h"
+#include "analysis/evaluation_summary.h"
 #include "app/units.h"
 
 namespace vx {
 
 namespace {
-
-// " 12:34:56" style pieces of a duration in seconds.
-std::string Clock(std::int64_t seconds) {
-    seconds = std::max<std::int64_t>(seconds, 0);
-    return FormatTwoDigits(seconds / 3600) + ":" + FormatTwoDigits(seconds % 3600 / 60) + ":" +
-           FormatTwoDigits(seconds % 60);
-}
 
 std::string F(double v, int width, int precision) {
     return FormatFixed(v, width, precision);
@@ -45,7 +39,7 @@ void WriteHeadLines(const SummaryLabels& labels, DistanceLabel distance_label, c
         distance_label == DistanceLabel::Total ? labels.total_distance : labels.select_distance;
     out.lines[0] = PadRight(head + u.distance, 24) + "=" +
                    F(distance_km * u.factors.distance_factor, 8, 3) + " " +
-                   PadLeft(labels.time, 12) + "  " + Clock(duration_s);
+                   PadLeft(labels.time, 12) + "  " + FormatDuration(duration_s);
     out.lines[1] = "NP™[W]                  =" + F(np.np_w, 8, 1) +
                    "          IF™ =" + F(np.intensity_factor, 8, 3);
     out.lines[2] = "                                           TSS™=" + F(np.tss, 8, 1);
@@ -85,7 +79,10 @@ bool EvaluateRange(const Trip& trip, const Settings& settings, const SummaryLabe
     const double df = u.factors.distance_factor;
     const double af = u.factors.altitude_factor;
     const double distance = Sample(rec[last].distance_km) - Sample(rec[first].distance_km);
-    const std::int64_t duration = std::int64_t{rec[last].time_s} - rec[first].time_s;
+    // a whole trip lasts as long as the diary and the calendar say (the stored total time);
+    // a selected range from its first to its last sample
+    const std::int64_t duration =
+        whole ? TripSeconds(trip, last) : std::int64_t{rec[last].time_s} - rec[first].time_s;
     const double n = static_cast<double>(s.n);
     const double avg_power = s.power / n;
     const double avg_power_nonzero = s.n_power > 0 ? s.power / s.n_power : 0;
@@ -142,7 +139,7 @@ bool EvaluateRange(const Trip& trip, const Settings& settings, const SummaryLabe
     L[10] = PadRight(climb_text, 30);
     if (sport == 0) L[10] += " Power  (EXC 0 W)=" + F(climb_power, 8, 1);
     L[11] = PadRight(labels.distance + u.distance, 24) + "=" + F(climbs.distance_km * df, 8, 3) +
-            "  " + PadLeft(labels.time, 11) + "  " + Clock(climb_time);
+            "  " + PadLeft(labels.time, 11) + "  " + FormatDuration(climb_time);
     L[12] = speed_label + average_11 + "=" + F(climb_speed, 8, 1) + "  " + PadLeft(labels.hr, 11) +
             " =" + F(climbs.MeanHr(), 8, 1);
     for (std::string& line : L) line = Cut(line);

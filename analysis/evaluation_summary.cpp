@@ -16,6 +16,10 @@ std::int32_t SummaryInterval(const Trip& trip) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(step, 1, kMaxSampleInterval));
 }
 
+std::int64_t TripSeconds(const Trip& trip, int last) {
+    return std::int64_t{std::clamp(last, 0, LastSample(trip))} * SummaryInterval(trip);
+}
+
 bool SummarizeTrip(Trip& trip, const Settings& settings, int trip_number, TripSummary& summary,
                    ZoneTimes& zone_times, TripDistribution& distribution,
                    DistributionDisplay& display) {
@@ -33,7 +37,7 @@ bool SummarizeTrip(Trip& trip, const Settings& settings, int trip_number, TripSu
         summary.climb_distance_km = static_cast<float>(climbs.distance_km);
         summary.avg_power_climb_w = sport == 0 ? static_cast<float>(climbs.MeanPower()) : 0;
     }
-    summary.total_time_s = last * interval;
+    summary.total_time_s = static_cast<std::int32_t>(TripSeconds(trip, last));
     summary.distance_km = Sample(trip.records[last].distance_km);
     summary.weight_kg = Sample(header.weight_x10()) * 0.1f;
 

@@ -12,6 +12,9 @@ namespace vx {
 // The sample interval by the trip's time stamps: the smallest of the steps between records
 // 4..7, within 1..kMaxSampleInterval; for a trip without record 7 the interval it has.
 std::int32_t SummaryInterval(const Trip& trip);
+// The riding time of samples 1..last: last x SummaryInterval. The stored total time and the
+// whole-trip summary line both come from here, so the diary and the summary agree.
+std::int64_t TripSeconds(const Trip& trip, int last);
 
 // Evaluates the whole trip into the records of its trip number, using the current rider's
 // zones and the climb threshold of the settings. Sets the trip's sample interval and rebuilds

@@ -39,7 +39,7 @@ bool ApplyLanguageFile(const std::string& path, Settings& s) {
 }
 
 const char* HelpLanguageCode(int language) {
-    return language == 0 ? "DE" : "EN";
+    return language == 0 ? "DE" : language == 2 ? "ES" : "EN";
 }
 
 std::string HelpPagePath(const Paths& paths, int language, int page, int data_source,
@@ -54,6 +54,8 @@ std::string HelpPagePath(const Paths& paths, int language, int page, int data_so
     }
     const std::string plain = stem + ".md";
     if (std::filesystem::is_regular_file(plain, ec)) return plain;
+    // a Spanish page not written yet: the English one rather than none
+    if (language == 2) return HelpPagePath(paths, 1, page, data_source, torkon_variant);
     return {};
 }
 

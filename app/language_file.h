@@ -16,11 +16,12 @@ bool ApplyLanguageFile(const std::string& path, Settings& s);
 // Sets or clears the five unit choices in the flags and in the current rider's unit bytes.
 void SetAllUnits(Settings& s, bool imperial);
 
-// "DE" for German, "EN" for every other language index.
+// "DE" for German, "ES" for Spanish, "EN" for every other language index.
 const char* HelpLanguageCode(int language);
 
 // The help page file to show, or empty when it does not exist. With the Torkon as data source
-// (code 4) the "_TRK" variant of the page is preferred when asked for.
+// (code 4) the "_TRK" variant of the page is preferred when asked for. Spanish falls back to
+// the English page where its own is missing.
 std::string HelpPagePath(const Paths& paths, int language, int page, int data_source,
                          bool torkon_variant = true);
 

@@ -4,6 +4,7 @@
 
 #include "app/language_file.h"
 #include "trip/deo_file.h"
+#include "trip/message_text.h"
 #include "trip/paths.h"
 
 namespace vx {
@@ -44,11 +45,11 @@ StartFileResult LoadStartFile(AppState& app, const std::string& path) {
     }
     const TripLoad load = ReadTripPath(path, *app.trip, app.settings.current_zones());
     if (!load) {
-        r.message = "Cannot open output file: " + load.reason;
+        r.message = FillMessage("Cannot open output file: %1", {load.reason});
         return r;
     }
     if (app.trip->count < 60) {
-        r.message = path + ": fewer than 60 records";
+        r.message = FillMessage("%1: fewer than 60 records", {path});
         return r;
     }
     r.open_view = true;

@@ -55,6 +55,16 @@ ZoneEditorFields ShowZoneFields(const ZoneEntry& entry, bool absolute) {
     return f;
 }
 
+bool ZonesMissing(const ZoneEntry& entry) {
+    return entry[1] < 10 || entry[1] > 80;
+}
+
+int FirstSportWithoutZones(const RiderZones& zones, std::uint8_t accepted) {
+    for (int t = 0; t < kSportTypeCount; ++t)
+        if (!(accepted & (1 << t)) && ZonesMissing(zones[static_cast<std::size_t>(t)])) return t;
+    return -1;
+}
+
 ZoneAccept AcceptZoneFields(const ZoneEntry& entry, int sport_type, const ZoneEditorFields& f,
                             bool absolute) {
     ZoneAccept r;
@@ -72,12 +82,27 @@ ZoneAccept AcceptZoneFields(const ZoneEntry& entry, int sport_type, const ZoneEd
     }
     double q = absolute ? threshold * 0.01 : 1.0;
     if (q == 0) q = 1;
-    std::vector<std::uint16_t> bounds;
-    for (const std::string& text : f.bounds) {
-        const long v = Rounded(FieldValue(text) / q);
-        if (v > 0)
-            bounds.push_back(static_cast<std::uint16_t>(std::min<long>(v, kZoneEndMark - 1)));
+    // every field is checked before anything is stored: a value the table cannot hold is
+    // refused with its field, so the user sees what to correct
+    const std::array<const std::string*, 8> fields = {&f.bounds[0],   &f.bounds[1], &f.bounds[2],
+                                                      &f.bounds[3],   &f.bounds[4], &f.bounds[5],
+                                                      &f.zone_a_from, &f.zone_a_to};
+    std::array<long, 8> stored{};
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const double v = FieldValue(*fields[k]);
+        const double percent = v / q;
+        if (!std::isfinite(v) || v < 0 || percent + 0.5 >= kZoneEndMark) {
+            r.refusal = ZoneRefusal::Bound;
+            r.bound_field = static_cast<int>(k) + 1;
+            r.bound_max = static_cast<long>(std::floor((kZoneEndMark - 0.5) * q - 1e-9));
+            r.message = "A zone bound must lie between 0 and " + std::to_string(r.bound_max) + ".";
+            return r;
+        }
+        stored[k] = Rounded(percent);
     }
+    std::vector<std::uint16_t> bounds;
+    for (std::size_t k = 0; k < 6; ++k)
+        if (stored[k] > 0) bounds.push_back(static_cast<std::uint16_t>(stored[k]));
     if (bounds.empty()) {
         r.message = "Enter at least one zone bound.";
         r.refusal = ZoneRefusal::NoBounds;
@@ -86,8 +111,8 @@ ZoneAccept AcceptZoneFields(const ZoneEntry& entry, int sport_type, const ZoneEd
     std::sort(bounds.begin(), bounds.end());
     for (std::size_t k = 0; k < bounds.size(); ++k) r.entry[k + 1] = bounds[k];
     r.entry[bounds.size() + 1] = kZoneEndMark;  // at most entry 7
-    long a = std::clamp<long>(Rounded(FieldValue(f.zone_a_from) / q), 0, kZoneEndMark - 1);
-    long b = std::clamp<long>(Rounded(FieldValue(f.zone_a_to) / q), 0, kZoneEndMark - 1);
+    long a = stored[6];
+    long b = stored[7];
     if (b < a) std::swap(a, b);
     r.entry[8] = static_cast<std::uint16_t>(a);
     r.entry[9] = static_cast<std::uint16_t>(b);

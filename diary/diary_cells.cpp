@@ -138,9 +138,7 @@ std::string ValueCellText(DiaryColumn column, const TripSummary& s, std::uint8_t
     const DisplayFactors f = FactorsFromUnitFlags(unit_flags);
     switch (column) {
         case DiaryColumn::Time: {
-            const std::int64_t t = s.total_time_s;
-            std::string text = "  " + FormatTwoDigits(t / 3600) + ":" +
-                               FormatTwoDigits((t % 3600) / 60) + ":" + FormatTwoDigits(t % 60);
+            std::string text = "  " + FormatDuration(s.total_time_s);
             if (trailing_blank) text += "   ";
             return text;
         }

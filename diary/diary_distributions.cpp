@@ -72,9 +72,7 @@ bool HasRideData(const DistributionSums& d) {
 }  // namespace
 
 std::string TotalTimeText(const DiaryTexts& texts, std::int64_t s) {
-    if (s < 0) s = 0;
-    return texts.total_time + " = " + FormatTwoDigits(s / 3600) + ":" +
-           FormatTwoDigits((s % 3600) / 60) + ":" + FormatTwoDigits(s % 60);
+    return texts.total_time + " = " + FormatDuration(s);
 }
 
 std::string CalendarDateText(double serial_date, std::uint8_t unit_flags) {

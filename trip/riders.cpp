@@ -129,7 +129,7 @@ RiderAcceptResult AcceptRider(Settings& s, const RiderPanelInput& in) {
         auto checked = CheckedFolderName(rest, result.message);
         if (!checked) return result;
         folder = *checked;
-    } else {
+    } else if (in.weight_edited || in.new_name || in.attached_folder) {
         auto w = ParseFieldNumber(in.weight_text);
         if (!w || *w < 0) {
             result.message = "The weight is not a number.";
@@ -137,7 +137,9 @@ RiderAcceptResult AcceptRider(Settings& s, const RiderPanelInput& in) {
         }
         weight = static_cast<float>(*w / WeightFactor(rec.weight_unit != 0));
     }
-    auto h = ParseFieldNumber(in.height_text);
+    // an unedited field keeps the stored value: the field shows it rounded
+    const bool height_typed = in.height_edited || in.new_name || in.attached_folder;
+    auto h = height_typed ? ParseFieldNumber(in.height_text) : std::optional<double>(0);
     if (!h || *h < 0) {
         result.message = "The height is not a number.";
         return result;
@@ -147,7 +149,9 @@ RiderAcceptResult AcceptRider(Settings& s, const RiderPanelInput& in) {
     s.rider_folder = folder;
     rec.SetName(folder);
     rec.weight_kg = weight;
-    rec.height_m = static_cast<float>(*h / AltitudeFactor((s.unit_flags & kUnitFeetMiles) != 0));
+    if (height_typed)
+        rec.height_m =
+            static_cast<float>(*h / AltitudeFactor((s.unit_flags & kUnitFeetMiles) != 0));
     result.changed = true;
     return result;
 }
@@ -181,8 +185,11 @@ std::vector<std::string> ListAttachableFolders(const std::string& data_folder) {
 }
 
 std::string FormatRiderWeight(const RiderRecord& r) {
+    // whole numbers as "%5.0f", a stored tenth (68.5 kg) stays visible
+    const double shown = r.weight_kg * WeightFactor(r.weight_unit != 0);
+    const bool whole = std::fabs(std::round(shown * 10) - std::round(shown) * 10) < 0.5;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%5.0f", r.weight_kg * WeightFactor(r.weight_unit != 0));
+    std::snprintf(buf, sizeof buf, whole ? "%5.0f" : "%5.1f", shown);
     return buf;
 }
 

@@ -30,6 +30,9 @@ struct RiderPanelInput {
     std::optional<std::string> attached_folder;  // a folder chosen from the attach list (UTF-8)
     std::string weight_text;              // in the rider's weight unit
     std::string height_text;              // in m or ft by the length-unit flag
+    // false while the field still shows the stored value: that value stays unrounded
+    bool weight_edited = true;
+    bool height_edited = true;
 };
 
 struct RiderAcceptResult {

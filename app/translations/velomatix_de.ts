@@ -51,6 +51,190 @@
         <translation>keine Messwerte</translation>
     </message>
     <message>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>Der Name braucht mindestens 2 Zeichen (A-Z, 0-9, _, Umlaute).</translation>
+    </message>
+    <message>
+        <source>No new name entered.</source>
+        <translation>Kein neuer Name eingegeben.</translation>
+    </message>
+    <message>
+        <source>CH needs a rider number 1..5.</source>
+        <translation>CH braucht eine Fahrernummer 1..5.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be attached.</source>
+        <translation>Dieser Ordner kann nicht angehängt werden.</translation>
+    </message>
+    <message>
+        <source>Choose a rider.</source>
+        <translation>Bitte einen Fahrer wählen.</translation>
+    </message>
+    <message>
+        <source>The weight is not a number.</source>
+        <translation>Das Gewicht ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The height is not a number.</source>
+        <translation>Die Größe ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The rider has no folder yet: choose or name a rider first.</source>
+        <translation>Der Fahrer hat noch keinen Ordner: zuerst einen Fahrer wählen oder benennen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a trip name (date, &quot;_&quot;, time, sport digit).</source>
+        <translation>„%1“ ist kein Fahrtname (Datum, „_“, Uhrzeit, Sportziffer).</translation>
+    </message>
+    <message>
+        <source>A trip starting at the same second is stored already: %1</source>
+        <translation>Eine Fahrt mit derselben Startsekunde ist schon gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file. The trip was not stored: %1</source>
+        <translation>Die Ausgabedatei lässt sich nicht öffnen. Die Fahrt wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The trip is stored, but the trip list could not be saved: %1</source>
+        <translation>Die Fahrt ist gespeichert, aber die Fahrtenliste konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>All 999 trip numbers are taken: erase trips before storing new ones.</source>
+        <translation>Alle 999 Fahrtnummern sind vergeben: vor dem Speichern neuer Fahrten Fahrten löschen.</translation>
+    </message>
+    <message>
+        <source>%1: not named like a trip (date, &quot;_&quot;, time); skipped</source>
+        <translation>%1: nicht wie eine Fahrt benannt (Datum, „_“, Uhrzeit); übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: %2; skipped</source>
+        <translation>%1: %2; übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 is not named like a trip (date, &quot;_&quot;, time).</source>
+        <translation>%1 ist nicht wie eine Fahrt benannt (Datum, „_“, Uhrzeit).</translation>
+    </message>
+    <message>
+        <source>The file holds %1 sample lines; a trip needs at least 5. Nothing was stored.</source>
+        <translation>Die Datei enthält %1 Messzeilen; eine Fahrt braucht mindestens 5. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file holds more samples than a trip can take; it was cut after %1 samples.</source>
+        <translation>Die Datei enthält mehr Messwerte, als eine Fahrt fassen kann; sie wurde nach %1 Messwerten abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Only %1 samples: the views and the evaluation need at least 59.</source>
+        <translation>Nur %1 Messwerte: Ansichten und Auswertung brauchen mindestens 59.</translation>
+    </message>
+    <message>
+        <source>file too short for a trip count</source>
+        <translation>Datei zu kurz für eine Satzanzahl</translation>
+    </message>
+    <message>
+        <source>trip count %1 outside 5..199999</source>
+        <translation>Satzanzahl %1 außerhalb 5..199999</translation>
+    </message>
+    <message>
+        <source>file ends inside the records (%1 records announced)</source>
+        <translation>Datei endet inmitten der Sätze (%1 Sätze angekündigt)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file: %1</source>
+        <translation>keine gewöhnliche Datei: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot open output file: %1</source>
+        <translation>Die Datei lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file. %1</source>
+        <translation>Die Datei lässt sich nicht öffnen. %1</translation>
+    </message>
+    <message>
+        <source>%1: fewer than 60 records</source>
+        <translation>%1: weniger als 60 Sätze</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation>Die Einstellungsdatei lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Working on default settings; the file is kept as it is.</source>
+        <translation>Es gelten die Standardeinstellungen; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>settings file not written</source>
+        <translation>Einstellungsdatei nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: %2; the figures are rebuilt from the trip files</source>
+        <translation>%1: %2; die Werte werden aus den Fahrtdateien neu berechnet</translation>
+    </message>
+    <message>
+        <source>summary store of version %1, not 3021</source>
+        <translation>Auswertungsdatei der Version %1, nicht 3021</translation>
+    </message>
+    <message>
+        <source>%1: no trip (record count outside 5..199999)</source>
+        <translation>%1: keine Fahrt (Satzanzahl außerhalb 5..199999)</translation>
+    </message>
+    <message>
+        <source>%1: the trip has fewer than 60 records</source>
+        <translation>%1: die Fahrt hat weniger als 60 Sätze</translation>
+    </message>
+    <message>
+        <source>%1: the trip number is not in 1..999</source>
+        <translation>%1: die Fahrtnummer liegt nicht in 1..999</translation>
+    </message>
+    <message>
+        <source>%1: no trip file</source>
+        <translation>%1: keine Fahrtdatei</translation>
+    </message>
+    <message>
+        <source>This curve has no settings.</source>
+        <translation>Diese Kurve hat keine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The axis minimum must be below its maximum.</source>
+        <translation>Das Minimum der Achse muss unter ihrem Maximum liegen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>die Einstellungsdatei war beim Start nicht lesbar und bleibt unverändert</translation>
+    </message>
+    <message>
         <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
         <translation>Die Fahrtdatei lag ohne Listenzeile im Ordner des Fahrers; sie steht wieder in der Liste.</translation>
     </message>
@@ -61,10 +245,6 @@
     <message>
         <source>This trip is in the rider&apos;s trip list already.</source>
         <translation>Diese Fahrt steht schon in der Fahrtenliste des Fahrers.</translation>
-    </message>
-    <message>
-        <source>The rider has no folder yet: choose or name a rider first.</source>
-        <translation>Der Fahrer hat noch keinen Ordner: zuerst einen Fahrer wählen oder benennen.</translation>
     </message>
 </context>
 <context>
@@ -599,460 +779,7 @@
     </message>
     <message>
         <source>Diese Quelle ist noch nicht verfügbar</source>
-        <translation>Unbekannter Fehler&lt;/source&gt;
-        &lt;translation&gt;Unbekannter Fehler&lt;/translation&gt;
-    &lt;/message&gt;
-&lt;/context&gt;
-&lt;context&gt;
-    &lt;name&gt;vx::TForm1&lt;/name&gt;
-    &lt;message&gt;
-        &lt;source&gt; (noch nicht verfügbar)&lt;/source&gt;
-        &lt;translation&gt; (noch nicht verfügbar)&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Fahrer&lt;/source&gt;
-        &lt;translation&gt;Fahrer&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Fahrer wählen und Fahrerdaten einstellen&lt;/source&gt;
-        &lt;translation&gt;Fahrer wählen und Fahrerdaten einstellen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Tagebuch&lt;/source&gt;
-        &lt;translation&gt;Tagebuch&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Tagebuch öffnen&lt;/source&gt;
-        &lt;translation&gt;Tagebuch öffnen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Einstellungen&lt;/source&gt;
-        &lt;translation&gt;Einstellungen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Fahrer- und Radeinstellungen&lt;/source&gt;
-        &lt;translation&gt;Fahrer- und Radeinstellungen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Laden&lt;/source&gt;
-        &lt;translation&gt;Laden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Einstellungen laden&lt;/source&gt;
-        &lt;translation&gt;Einstellungen laden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Senden&lt;/source&gt;
-        &lt;translation&gt;Senden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Einstellungen senden&lt;/source&gt;
-        &lt;translation&gt;Einstellungen senden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Kalender&lt;/source&gt;
-        &lt;translation&gt;Kalender&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;kalendarische Darstellung der Trainigsdaten&lt;/source&gt;
-        &lt;translation&gt;kalendarische Darstellung der Trainigsdaten&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Fahrt laden&lt;/source&gt;
-        &lt;translation&gt;Fahrt laden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Fahrt laden / mehr mit Rechtsklick&lt;/source&gt;
-        &lt;translation&gt;Fahrt laden / mehr mit Rechtsklick&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Extras&lt;/source&gt;
-        &lt;translation&gt;Extras&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Test&lt;/source&gt;
-        &lt;translation&gt;Test&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Schnittstellentest&lt;/source&gt;
-        &lt;translation&gt;Schnittstellentest&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Anzeige&lt;/source&gt;
-        &lt;translation&gt;Anzeige&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Benutzeranzeige&lt;/source&gt;
-        &lt;translation&gt;Benutzeranzeige&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Löschen&lt;/source&gt;
-        &lt;translation&gt;Löschen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Alle Fahrten im Torkon löschen&lt;/source&gt;
-        &lt;translation&gt;Alle Fahrten im Torkon löschen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Abbruch&lt;/source&gt;
-        &lt;translation&gt;Abbruch&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Farben&lt;/source&gt;
-        &lt;translation&gt;Farben&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Farben festlegen&lt;/source&gt;
-        &lt;translation&gt;Farben festlegen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Sprache&lt;/source&gt;
-        &lt;translation&gt;Sprache&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Sprache wählen&lt;/source&gt;
-        &lt;translation&gt;Sprache wählen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Fahrer löschen&lt;/source&gt;
-        &lt;translation&gt;Fahrer löschen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Mail&lt;/source&gt;
-        &lt;translation&gt;Mail&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Mail-Einstellungen&lt;/source&gt;
-        &lt;translation&gt;Mail-Einstellungen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Diagramme&lt;/source&gt;
-        &lt;translation&gt;Diagramme&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Diagrammeinstellungen ändern&lt;/source&gt;
-        &lt;translation&gt;Diagrammeinstellungen ändern&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Kalendereinstellungen ändern&lt;/source&gt;
-        &lt;translation&gt;Kalendereinstellungen ändern&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;DEO -&gt; Tagebuch&lt;/source&gt;
-        &lt;translation&gt;DEO -&gt; Tagebuch&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Deo ins Tagebuch einfügen&lt;/source&gt;
-        &lt;translation&gt;Deo ins Tagebuch einfügen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Vergleich&lt;/source&gt;
-        &lt;translation&gt;Vergleich&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Deo zum Vergleich speichern&lt;/source&gt;
-        &lt;translation&gt;Deo zum Vergleich speichern&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;DEO + DEO&lt;/source&gt;
-        &lt;translation&gt;DEO + DEO&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Zwei Fahrten zusammenfügen&lt;/source&gt;
-        &lt;translation&gt;Zwei Fahrten zusammenfügen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Tagebuch -&gt; CSV&lt;/source&gt;
-        &lt;translation&gt;Tagebuch -&gt; CSV&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Ganzes Tagebuch als CSV-Datei exportieren&lt;/source&gt;
-        &lt;translation&gt;Ganzes Tagebuch als CSV-Datei exportieren&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;CSV -&gt; DEO&lt;/source&gt;
-        &lt;translation&gt;CSV -&gt; DEO&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;CSV-Datei in DEO-Datei umwandeln&lt;/source&gt;
-        &lt;translation&gt;CSV-Datei in DEO-Datei umwandeln&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;DEO -&gt; CSV&lt;/source&gt;
-        &lt;translation&gt;DEO -&gt; CSV&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;DEO-Datei in CSV-Datei umwandeln&lt;/source&gt;
-        &lt;translation&gt;DEO-Datei in CSV-Datei umwandeln&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Uhrzeit&lt;/source&gt;
-        &lt;translation&gt;Uhrzeit&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Datum und Uhrzeit im Torkon stellen&lt;/source&gt;
-        &lt;translation&gt;Datum und Uhrzeit im Torkon stellen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Firmware&lt;/source&gt;
-        &lt;translation&gt;Firmware&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Neue Firmware zum Torkon senden&lt;/source&gt;
-        &lt;translation&gt;Neue Firmware zum Torkon senden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;COM&lt;/source&gt;
-        &lt;translation&gt;COM&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;COM-Geschwindigkeit ändern&lt;/source&gt;
-        &lt;translation&gt;COM-Geschwindigkeit ändern&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Schließen&lt;/source&gt;
-        &lt;translation&gt;Schließen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt; (keine Quelle gewählt)&lt;/source&gt;
-        &lt;translation&gt; (keine Quelle gewählt)&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Ändern&lt;/source&gt;
-        &lt;translation&gt;Ändern&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Verwerfen&lt;/source&gt;
-        &lt;translation&gt;Verwerfen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Trainingsbereiche festlegen&lt;/source&gt;
-        &lt;translation&gt;Trainingsbereiche festlegen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Gewicht&lt;/source&gt;
-        &lt;translation&gt;Gewicht&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Größe&lt;/source&gt;
-        &lt;translation&gt;Größe&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Wollen Sie den Fahrer wirklich löschen?&lt;/source&gt;
-        &lt;translation&gt;Wollen Sie den Fahrer wirklich löschen?&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Nein&lt;/source&gt;
-        &lt;translation&gt;Nein&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Schwellenleistung&lt;/source&gt;
-        &lt;translation&gt;Schwellenleistung&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Höhe&lt;/source&gt;
-        &lt;translation&gt;Höhe&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;K-Faktor&lt;/source&gt;
-        &lt;translation&gt;K-Faktor&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Radumfang [mm]&lt;/source&gt;
-        &lt;translation&gt;Radumfang [mm]&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Gewichtseinheit&lt;/source&gt;
-        &lt;translation&gt;Gewichtseinheit&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Speicherintervall&lt;/source&gt;
-        &lt;translation&gt;Speicherintervall&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Zeitanzeige&lt;/source&gt;
-        &lt;translation&gt;Zeitanzeige&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Datumsanzeige&lt;/source&gt;
-        &lt;translation&gt;Datumsanzeige&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Strecke&lt;/source&gt;
-        &lt;translation&gt;Strecke&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Rad&lt;/source&gt;
-        &lt;translation&gt;Rad&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Temperatur&lt;/source&gt;
-        &lt;translation&gt;Temperatur&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Dämpfung Leistung&lt;/source&gt;
-        &lt;translation&gt;Dämpfung Leistung&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Dämpfung Puls&lt;/source&gt;
-        &lt;translation&gt;Dämpfung Puls&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Leistungsanzeige&lt;/source&gt;
-        &lt;translation&gt;Leistungsanzeige&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Übernehmen + speichern&lt;/source&gt;
-        &lt;translation&gt;Übernehmen + speichern&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Übernehmen&lt;/source&gt;
-        &lt;translation&gt;Übernehmen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;BITTE WARTEN&lt;/source&gt;
-        &lt;translation&gt;BITTE WARTEN&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Schwelle&lt;/source&gt;
-        &lt;translation&gt;Schwelle&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Länge&lt;/source&gt;
-        &lt;translation&gt;Länge&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Zeitformat&lt;/source&gt;
-        &lt;translation&gt;Zeitformat&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Datumsformat&lt;/source&gt;
-        &lt;translation&gt;Datumsformat&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;RÜCKSTELLUNG DER FARBEN&lt;/source&gt;
-        &lt;translation&gt;RÜCKSTELLUNG DER FARBEN&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;ZEICHENFLÄCHE&lt;/source&gt;
-        &lt;translation&gt;ZEICHENFLÄCHE&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;POWER&lt;/source&gt;
-        &lt;translation&gt;POWER&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;RPM&lt;/source&gt;
-        &lt;translation&gt;RPM&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;PULS&lt;/source&gt;
-        &lt;translation&gt;PULS&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;SPEED&lt;/source&gt;
-        &lt;translation&gt;SPEED&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;HÖHE&lt;/source&gt;
-        &lt;translation&gt;HÖHE&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;GANG&lt;/source&gt;
-        &lt;translation&gt;GANG&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;TEMPERATUR&lt;/source&gt;
-        &lt;translation&gt;TEMPERATUR&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;GITTER&lt;/source&gt;
-        &lt;translation&gt;GITTER&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;T / D - SKALA&lt;/source&gt;
-        &lt;translation&gt;T / D - SKALA&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;INTERVALL&lt;/source&gt;
-        &lt;translation&gt;INTERVALL&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;LÄUF./SCHWI.&lt;/source&gt;
-        &lt;translation&gt;LÄUF./SCHWI.&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;STEIGUNG&lt;/source&gt;
-        &lt;translation&gt;STEIGUNG&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Fahrer:&lt;/source&gt;
-        &lt;translation&gt;Fahrer:&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;nur vorübergehend angelegt&lt;/source&gt;
-        &lt;translation&gt;nur vorübergehend angelegt&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Es sind keine Fahrten für diesen Fahrer gespeichert!&lt;/source&gt;
-        &lt;translation&gt;Es sind keine Fahrten für diesen Fahrer gespeichert!&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Quelle&lt;/source&gt;
-        &lt;translation&gt;Quelle&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;DEO-Dateien einfügen&lt;/source&gt;
-        &lt;translation&gt;DEO-Dateien einfügen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;%1 Fahrten eingefügt&lt;/source&gt;
-        &lt;translation&gt;%1 Fahrten eingefügt&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Die Fahrtenliste konnte nicht gespeichert werden:
-%1&lt;/source&gt;
-        &lt;translation&gt;Die Fahrtenliste konnte nicht gespeichert werden:
-%1&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Speichern&lt;/source&gt;
-        &lt;translation&gt;Speichern&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Bitte einen Fahrer wählen&lt;/source&gt;
-        &lt;translation&gt;Bitte einen Fahrer wählen&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Kein Ordner gewählt&lt;/source&gt;
-        &lt;translation&gt;Kein Ordner gewählt&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Die Fahrtenliste konnte nicht gespeichert werden&lt;/source&gt;
-        &lt;translation&gt;Die Fahrtenliste konnte nicht gespeichert werden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Bitte nur Zahlen eingeben&lt;/source&gt;
-        &lt;translation&gt;Bitte nur Zahlen eingeben&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Die Zonen 1 bis 6 aufsteigend eingeben&lt;/source&gt;
-        &lt;translation&gt;Die Zonen 1 bis 6 aufsteigend eingeben&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Zone A von bis eingeben&lt;/source&gt;
-        &lt;translation&gt;Zone A von bis eingeben&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Eine Zone entfällt, wenn das Feld leer ist&lt;/source&gt;
-        &lt;translation&gt;Eine Zone entfällt, wenn das Feld leer ist&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Die Zonen können mit einem Rechtsklick geändert werden&lt;/source&gt;
-        &lt;translation&gt;Die Zonen können mit einem Rechtsklick geändert werden&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Diese Quelle ist noch nicht verfügbar</translation>
+        <translation>Diese Quelle ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Die Schwelle muss zwischen %1 und %2 liegen.</source>
@@ -1061,6 +788,18 @@
     <message>
         <source>Bitte mindestens eine Zonengrenze eingeben.</source>
         <translation>Bitte mindestens eine Zonengrenze eingeben.</translation>
+    </message>
+    <message>
+        <source>Willkommen! Zuerst unter „Fahrer“ mit „NEW“ einen Namen eingeben; dann holt „Fahrt laden“ die erste Fahrt (Rechtsklick wählt die Quelle), F5 zeigt die Hilfe.</source>
+        <translation>Willkommen! Zuerst unter „Fahrer“ mit „NEW“ einen Namen eingeben; dann holt „Fahrt laden“ die erste Fahrt (Rechtsklick wählt die Quelle), F5 zeigt die Hilfe.</translation>
+    </message>
+    <message>
+        <source>Keine Quelle gewählt: mit einem Rechtsklick auf „Fahrt laden“ eine wählen</source>
+        <translation>Keine Quelle gewählt: mit einem Rechtsklick auf „Fahrt laden“ eine wählen</translation>
+    </message>
+    <message>
+        <source>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</source>
+        <translation>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,190 @@
         <translation>no records</translation>
     </message>
     <message>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</translation>
+    </message>
+    <message>
+        <source>No new name entered.</source>
+        <translation>No new name entered.</translation>
+    </message>
+    <message>
+        <source>CH needs a rider number 1..5.</source>
+        <translation>CH needs a rider number 1..5.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be attached.</source>
+        <translation>This folder cannot be attached.</translation>
+    </message>
+    <message>
+        <source>Choose a rider.</source>
+        <translation>Choose a rider.</translation>
+    </message>
+    <message>
+        <source>The weight is not a number.</source>
+        <translation>The weight is not a number.</translation>
+    </message>
+    <message>
+        <source>The height is not a number.</source>
+        <translation>The height is not a number.</translation>
+    </message>
+    <message>
+        <source>The rider has no folder yet: choose or name a rider first.</source>
+        <translation>The rider has no folder yet: choose or name a rider first.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a trip name (date, &quot;_&quot;, time, sport digit).</source>
+        <translation>&quot;%1&quot; is not a trip name (date, &quot;_&quot;, time, sport digit).</translation>
+    </message>
+    <message>
+        <source>A trip starting at the same second is stored already: %1</source>
+        <translation>A trip starting at the same second is stored already: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file. The trip was not stored: %1</source>
+        <translation>Cannot open output file. The trip was not stored: %1</translation>
+    </message>
+    <message>
+        <source>The trip is stored, but the trip list could not be saved: %1</source>
+        <translation>The trip is stored, but the trip list could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>All 999 trip numbers are taken: erase trips before storing new ones.</source>
+        <translation>All 999 trip numbers are taken: erase trips before storing new ones.</translation>
+    </message>
+    <message>
+        <source>%1: not named like a trip (date, &quot;_&quot;, time); skipped</source>
+        <translation>%1: not named like a trip (date, &quot;_&quot;, time); skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2; skipped</source>
+        <translation>%1: %2; skipped</translation>
+    </message>
+    <message>
+        <source>%1 is not named like a trip (date, &quot;_&quot;, time).</source>
+        <translation>%1 is not named like a trip (date, &quot;_&quot;, time).</translation>
+    </message>
+    <message>
+        <source>The file holds %1 sample lines; a trip needs at least 5. Nothing was stored.</source>
+        <translation>The file holds %1 sample lines; a trip needs at least 5. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>The file holds more samples than a trip can take; it was cut after %1 samples.</source>
+        <translation>The file holds more samples than a trip can take; it was cut after %1 samples.</translation>
+    </message>
+    <message>
+        <source>Only %1 samples: the views and the evaluation need at least 59.</source>
+        <translation>Only %1 samples: the views and the evaluation need at least 59.</translation>
+    </message>
+    <message>
+        <source>file too short for a trip count</source>
+        <translation>file too short for a trip count</translation>
+    </message>
+    <message>
+        <source>trip count %1 outside 5..199999</source>
+        <translation>trip count %1 outside 5..199999</translation>
+    </message>
+    <message>
+        <source>file ends inside the records (%1 records announced)</source>
+        <translation>file ends inside the records (%1 records announced)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file: %1</source>
+        <translation>not a regular file: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Cannot open output file</translation>
+    </message>
+    <message>
+        <source>Cannot open output file: %1</source>
+        <translation>Cannot open output file: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file. %1</source>
+        <translation>Cannot open output file. %1</translation>
+    </message>
+    <message>
+        <source>%1: fewer than 60 records</source>
+        <translation>%1: fewer than 60 records</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation>The settings file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Working on default settings; the file is kept as it is.</source>
+        <translation>Working on default settings; the file is kept as it is.</translation>
+    </message>
+    <message>
+        <source>settings file not written</source>
+        <translation>settings file not written</translation>
+    </message>
+    <message>
+        <source>%1: %2; the figures are rebuilt from the trip files</source>
+        <translation>%1: %2; the figures are rebuilt from the trip files</translation>
+    </message>
+    <message>
+        <source>summary store of version %1, not 3021</source>
+        <translation>summary store of version %1, not 3021</translation>
+    </message>
+    <message>
+        <source>%1: no trip (record count outside 5..199999)</source>
+        <translation>%1: no trip (record count outside 5..199999)</translation>
+    </message>
+    <message>
+        <source>%1: the trip has fewer than 60 records</source>
+        <translation>%1: the trip has fewer than 60 records</translation>
+    </message>
+    <message>
+        <source>%1: the trip number is not in 1..999</source>
+        <translation>%1: the trip number is not in 1..999</translation>
+    </message>
+    <message>
+        <source>%1: no trip file</source>
+        <translation>%1: no trip file</translation>
+    </message>
+    <message>
+        <source>This curve has no settings.</source>
+        <translation>This curve has no settings.</translation>
+    </message>
+    <message>
+        <source>The axis minimum must be below its maximum.</source>
+        <translation>The axis minimum must be below its maximum.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>cannot replace %1: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>the settings file could not be read at start and is kept as it is</translation>
+    </message>
+    <message>
         <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
         <translation>The trip file was in the rider&apos;s folder without a list line; it is listed again.</translation>
     </message>
@@ -61,10 +245,6 @@
     <message>
         <source>This trip is in the rider&apos;s trip list already.</source>
         <translation>This trip is in the rider&apos;s trip list already.</translation>
-    </message>
-    <message>
-        <source>The rider has no folder yet: choose or name a rider first.</source>
-        <translation>The rider has no folder yet: choose or name a rider first.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +788,18 @@
     <message>
         <source>Bitte mindestens eine Zonengrenze eingeben.</source>
         <translation>Please enter at least one zone bound.</translation>
+    </message>
+    <message>
+        <source>Willkommen! Zuerst unter „Fahrer“ mit „NEW“ einen Namen eingeben; dann holt „Fahrt laden“ die erste Fahrt (Rechtsklick wählt die Quelle), F5 zeigt die Hilfe.</source>
+        <translation>Welcome! First enter a name under “Rider” with “NEW”; then “Download ride” fetches the first ride (a right click chooses the source), F5 shows the help.</translation>
+    </message>
+    <message>
+        <source>Keine Quelle gewählt: mit einem Rechtsklick auf „Fahrt laden“ eine wählen</source>
+        <translation>No source chosen: choose one with a right click on “Download ride”</translation>
+    </message>
+    <message>
+        <source>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</source>
+        <translation>%1: the zone bound must lie between 0 and %2.</translation>
     </message>
 </context>
 <context>

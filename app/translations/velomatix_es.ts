@@ -51,6 +51,190 @@
         <translation>sin registros</translation>
     </message>
     <message>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>El nombre necesita al menos 2 caracteres (A-Z, 0-9, _, diéresis).</translation>
+    </message>
+    <message>
+        <source>No new name entered.</source>
+        <translation>No se ha introducido un nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>CH needs a rider number 1..5.</source>
+        <translation>CH necesita un número de ciclista 1..5.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be attached.</source>
+        <translation>Esta carpeta no se puede abrir como ciclista.</translation>
+    </message>
+    <message>
+        <source>Choose a rider.</source>
+        <translation>Elija un ciclista.</translation>
+    </message>
+    <message>
+        <source>The weight is not a number.</source>
+        <translation>El peso no es un número.</translation>
+    </message>
+    <message>
+        <source>The height is not a number.</source>
+        <translation>La estatura no es un número.</translation>
+    </message>
+    <message>
+        <source>The rider has no folder yet: choose or name a rider first.</source>
+        <translation>El ciclista aún no tiene carpeta: primero elija o nombre un ciclista.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a trip name (date, &quot;_&quot;, time, sport digit).</source>
+        <translation>«%1» no es un nombre de recorrido (fecha, «_», hora, cifra de deporte).</translation>
+    </message>
+    <message>
+        <source>A trip starting at the same second is stored already: %1</source>
+        <translation>Ya hay un recorrido guardado que empieza en el mismo segundo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file. The trip was not stored: %1</source>
+        <translation>No se puede abrir el archivo de salida. El recorrido no se guardó: %1</translation>
+    </message>
+    <message>
+        <source>The trip is stored, but the trip list could not be saved: %1</source>
+        <translation>El recorrido está guardado, pero la lista de recorridos no se pudo guardar: %1</translation>
+    </message>
+    <message>
+        <source>All 999 trip numbers are taken: erase trips before storing new ones.</source>
+        <translation>Los 999 números de recorrido están ocupados: borre recorridos antes de guardar otros nuevos.</translation>
+    </message>
+    <message>
+        <source>%1: not named like a trip (date, &quot;_&quot;, time); skipped</source>
+        <translation>%1: no tiene nombre de recorrido (fecha, «_», hora); omitido</translation>
+    </message>
+    <message>
+        <source>%1: %2; skipped</source>
+        <translation>%1: %2; omitido</translation>
+    </message>
+    <message>
+        <source>%1 is not named like a trip (date, &quot;_&quot;, time).</source>
+        <translation>%1 no tiene nombre de recorrido (fecha, «_», hora).</translation>
+    </message>
+    <message>
+        <source>The file holds %1 sample lines; a trip needs at least 5. Nothing was stored.</source>
+        <translation>El archivo contiene %1 líneas de muestras; un recorrido necesita al menos 5. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The file holds more samples than a trip can take; it was cut after %1 samples.</source>
+        <translation>El archivo contiene más muestras de las que caben en un recorrido; se cortó tras %1 muestras.</translation>
+    </message>
+    <message>
+        <source>Only %1 samples: the views and the evaluation need at least 59.</source>
+        <translation>Solo %1 muestras: las vistas y el resumen necesitan al menos 59.</translation>
+    </message>
+    <message>
+        <source>file too short for a trip count</source>
+        <translation>archivo demasiado corto para un número de registros</translation>
+    </message>
+    <message>
+        <source>trip count %1 outside 5..199999</source>
+        <translation>número de registros %1 fuera de 5..199999</translation>
+    </message>
+    <message>
+        <source>file ends inside the records (%1 records announced)</source>
+        <translation>el archivo termina dentro de los registros (%1 registros anunciados)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file: %1</source>
+        <translation>no es un archivo normal: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Cannot open output file: %1</source>
+        <translation>No se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open output file. %1</source>
+        <translation>No se puede abrir el archivo. %1</translation>
+    </message>
+    <message>
+        <source>%1: fewer than 60 records</source>
+        <translation>%1: menos de 60 registros</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be read: %1</source>
+        <translation>No se puede leer el archivo de ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Working on default settings; the file is kept as it is.</source>
+        <translation>Se usan los ajustes por defecto; el archivo queda como está.</translation>
+    </message>
+    <message>
+        <source>settings file not written</source>
+        <translation>archivo de ajustes no escrito</translation>
+    </message>
+    <message>
+        <source>%1: %2; the figures are rebuilt from the trip files</source>
+        <translation>%1: %2; las cifras se recalculan a partir de los archivos de recorrido</translation>
+    </message>
+    <message>
+        <source>summary store of version %1, not 3021</source>
+        <translation>archivo de resúmenes de la versión %1, no 3021</translation>
+    </message>
+    <message>
+        <source>%1: no trip (record count outside 5..199999)</source>
+        <translation>%1: no es un recorrido (número de registros fuera de 5..199999)</translation>
+    </message>
+    <message>
+        <source>%1: the trip has fewer than 60 records</source>
+        <translation>%1: el recorrido tiene menos de 60 registros</translation>
+    </message>
+    <message>
+        <source>%1: the trip number is not in 1..999</source>
+        <translation>%1: el número de recorrido no está en 1..999</translation>
+    </message>
+    <message>
+        <source>%1: no trip file</source>
+        <translation>%1: no hay archivo de recorrido</translation>
+    </message>
+    <message>
+        <source>This curve has no settings.</source>
+        <translation>Esta curva no tiene ajustes.</translation>
+    </message>
+    <message>
+        <source>The axis minimum must be below its maximum.</source>
+        <translation>El mínimo del eje debe estar por debajo de su máximo.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede sustituir %1: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>el archivo de ajustes no se pudo leer al iniciar y queda como está</translation>
+    </message>
+    <message>
         <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
         <translation>El archivo del recorrido estaba en la carpeta del ciclista sin línea en la lista; vuelve a figurar en ella.</translation>
     </message>
@@ -61,10 +245,6 @@
     <message>
         <source>This trip is in the rider&apos;s trip list already.</source>
         <translation>Este recorrido ya figura en la lista de recorridos del ciclista.</translation>
-    </message>
-    <message>
-        <source>The rider has no folder yet: choose or name a rider first.</source>
-        <translation>El ciclista aún no tiene carpeta: elija o nombre primero un ciclista.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +788,18 @@
     <message>
         <source>Bitte mindestens eine Zonengrenze eingeben.</source>
         <translation>Introduzca al menos un límite de zona.</translation>
+    </message>
+    <message>
+        <source>Willkommen! Zuerst unter „Fahrer“ mit „NEW“ einen Namen eingeben; dann holt „Fahrt laden“ die erste Fahrt (Rechtsklick wählt die Quelle), F5 zeigt die Hilfe.</source>
+        <translation>¡Bienvenido! Primero introduzca un nombre en «Ciclista» con «NEW»; después «Descargar» trae el primer recorrido (un clic derecho elige la fuente), F5 muestra la ayuda.</translation>
+    </message>
+    <message>
+        <source>Keine Quelle gewählt: mit einem Rechtsklick auf „Fahrt laden“ eine wählen</source>
+        <translation>No hay fuente elegida: elija una con un clic derecho en «Descargar»</translation>
+    </message>
+    <message>
+        <source>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</source>
+        <translation>%1: el límite de zona debe estar entre 0 y %2.</translation>
     </message>
 </context>
 <context>

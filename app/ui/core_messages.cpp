@@ -1,14 +1,18 @@
 #include "app/ui/core_messages.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace vx {
 
 namespace {
 
-// Listed here so that the catalogues carry them; the texts are the core's own.
-[[maybe_unused]] const char* const kKnownMessages[] = {
+// The message keys of the core, so that the catalogues carry them; the texts are the core's
+// own (a key with arguments holds %1..%9 where the core fills them in).
+const char* const kKnownMessages[] = {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The date must be a day from 01.01.2000 to 31.12.2099."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The start time is not a time of day."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The duration must not be negative."),
@@ -19,18 +23,158 @@ namespace {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The date must lie between 01.01.2000 and 31.12.2099."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "DATEN NICHT AUSWERTBAR"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "no records"),
+    // what storing did with a file of the same start
     QT_TRANSLATE_NOOP("vx::CoreMessages",
                       "The trip file was in the rider's folder without a list line; it is listed again."),
     QT_TRANSLATE_NOOP("vx::CoreMessages",
                       "A trip file of the same start without a list line was replaced by this trip."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "This trip is in the rider's trip list already."),
-    QT_TRANSLATE_NOOP("vx::CoreMessages", "The rider has no folder yet: choose or name a rider first."),
+    // rider panel
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The name needs at least 2 characters (A-Z, 0-9, _, umlauts)."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "No new name entered."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "CH needs a rider number 1..5."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "This folder cannot be attached."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Choose a rider."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The weight is not a number."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The height is not a number."),
+    // storing trips, DEO and CSV import
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The rider has no folder yet: choose or name a rider first."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "\"%1\" is not a trip name (date, \"_\", time, sport digit)."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "A trip starting at the same second is stored already: %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot open output file. The trip was not stored: %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The trip is stored, but the trip list could not be saved: %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "All 999 trip numbers are taken: erase trips before storing new ones."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: not named like a trip (date, \"_\", time); skipped"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: %2; skipped"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1 is not named like a trip (date, \"_\", time)."),
+    QT_TRANSLATE_NOOP(
+        "vx::CoreMessages",
+        "The file holds %1 sample lines; a trip needs at least 5. Nothing was stored."),
+    QT_TRANSLATE_NOOP(
+        "vx::CoreMessages",
+        "The file holds more samples than a trip can take; it was cut after %1 samples."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "Only %1 samples: the views and the evaluation need at least 59."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "file too short for a trip count"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "trip count %1 outside 5..199999"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "file ends inside the records (%1 records announced)"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot open %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "not a regular file: %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot read %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot create %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot write %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "cannot replace %1: %2"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "the settings file could not be read at start and is kept as it is"),
+    // start, settings, trip list
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot open output file"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot open output file: %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot open output file. %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: fewer than 60 records"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot create the folder %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The settings file cannot be read: %1"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "Working on default settings; the file is kept as it is."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "settings file not written"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: %2; the figures are rebuilt from the trip files"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "summary store of version %1, not 3021"),
+    // diary
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: no trip (record count outside 5..199999)"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: the trip has fewer than 60 records"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: the trip number is not in 1..999"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: no trip file"),
+    // curve settings panel
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "This curve has no settings."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The axis minimum must be below its maximum."),
+    // a name or file before what happened to it
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: %2"),
 };
 
 }  // namespace
 
+namespace {
+
+// A key with arguments as a pattern over the filled-in text.
+struct KeyPattern {
+    const char* key;
+    QRegularExpression pattern;
+    std::vector<int> argument;  // the argument number (0-based) of each captured group
+    qsizetype literal = 0;      // characters of fixed text: the most specific key wins
+};
+
+const std::vector<KeyPattern>& KeyPatterns() {
+    static const std::vector<KeyPattern> patterns = [] {
+        std::vector<KeyPattern> out;
+        static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+        for (const char* key : kKnownMessages) {
+            const QString k = QString::fromUtf8(key);
+            KeyPattern p{key, {}, {}, 0};
+            QString re = QStringLiteral("^");
+            qsizetype at = 0;
+            for (auto it = placeholder.globalMatch(k); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString fixed = k.mid(at, m.capturedStart() - at);
+                // the shortest argument first: "name: reason" splits at the first ": "
+                re += QRegularExpression::escape(fixed) + QStringLiteral("(.*?)");
+                p.literal += fixed.size();
+                p.argument.push_back(m.captured(1).toInt() - 1);
+                at = m.capturedEnd();
+            }
+            if (p.argument.empty()) continue;  // plain keys are found by the catalogue itself
+            re += QRegularExpression::escape(k.mid(at)) + QStringLiteral("$");
+            p.literal += k.size() - at;
+            p.pattern = QRegularExpression(re, QRegularExpression::DotMatchesEverythingOption);
+            out.push_back(std::move(p));
+        }
+        std::stable_sort(out.begin(), out.end(), [](const KeyPattern& a, const KeyPattern& b) {
+            return a.literal > b.literal;
+        });
+        return out;
+    }();
+    return patterns;
+}
+
+}  // namespace
+
 QString CoreMessage(const std::string& text) {
-    return QCoreApplication::translate("vx::CoreMessages", text.c_str());
+    const QString whole = QCoreApplication::translate("vx::CoreMessages", text.c_str());
+    if (whole != QString::fromStdString(text)) return whole;  // a plain key
+    const QString t = QString::fromStdString(text);
+    for (const KeyPattern& p : KeyPatterns()) {
+        const QRegularExpressionMatch m = p.pattern.match(t);
+        if (!m.hasMatch()) continue;
+        QString out = QCoreApplication::translate("vx::CoreMessages", p.key);
+        // the arguments are filled in at once, so an argument holding "%1" stays as it is
+        QStringList args;
+        for (int n = 0; n < 9; ++n) args << QString();
+        for (std::size_t g = 0; g < p.argument.size(); ++g)
+            args[p.argument[g]] = CoreMessage(m.captured(static_cast<int>(g) + 1).toStdString());
+        QString filled;
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            if (out[i] == QLatin1Char('%') && i + 1 < out.size() &&
+                out[i + 1] >= QLatin1Char('1') && out[i + 1] <= QLatin1Char('9')) {
+                filled += args[out[i + 1].digitValue() - 1];
+                ++i;
+            } else {
+                filled += out[i];
+            }
+        }
+        return filled;
+    }
+    return t;
+}
+
+QString StoreMessage(const StoreResult& r) {
+    const char* text = StoreOutcomeText(r.outcome);
+    if (*text && r.message.rfind(text, 0) == 0)  // the outcome's text, perhaps with more after it
+        return CoreMessage(text) + QString::fromStdString(r.message.substr(std::strlen(text)));
+    return CoreMessage(r.message);
 }
 
 QString StoreMessage(const StoreResult& r) {

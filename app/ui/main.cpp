@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include <cstdio>
+#include <cstring>
 #include "analysis/ui/tform400.h"
 #include "app/language_file.h"
 #include "app/startup.h"
@@ -16,7 +17,23 @@
 #include "trip/paths.h"
 #include "views/ui/tform30.h"
 
+namespace {
+
+// A picture drawn with --render needs no screen: without a platform chosen by the caller the
+// offscreen one is taken, so the command works without a display (before QApplication exists).
+void ChooseRenderPlatform(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--render") == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    ChooseRenderPlatform(argc, argv);
     vx::Application qapp(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // numbers are parsed and printed with a decimal point
     qapp.setApplicationName(QString::fromLatin1(vx::kAppTitle));

@@ -41,6 +41,14 @@ TForm1::TForm1(AppState& app, TForm9* help, QWidget* parent)
     : QWidget(parent), app_(app), help_(help) {
     setObjectName(QStringLiteral("TForm1"));
     pickColour = [this](const QColor& c) { return QColorDialog::getColor(c, this); };
+    chooseDeoFiles = [this](const QString& folder) {
+        return QFileDialog::getOpenFileNames(this, tr("DEO-Dateien einfügen"), folder,
+                                             QStringLiteral("DEO (*.deo *.DEO *.Deo)"));
+    };
+    chooseCsvFile = [this](const QString& folder) {
+        return QFileDialog::getOpenFileName(this, tr("CSV-Datei in DEO-Datei umwandeln"), folder,
+                                            QStringLiteral("CSV (*.csv *.CSV)"));
+    };
     build();
     retranslate();
     // the window sees F5 before its controls
@@ -105,6 +113,7 @@ void TForm1::build() {
     LB_INFO = new QListWidget(this);
     LB_INFO->setObjectName(QStringLiteral("LB_INFO"));
     LB_INFO->setGeometry(kCentralX, kCentralY + kCentralH + 30, kCentralW, 180);
+    LB_INFO->setWordWrap(true);  // a long message is read whole, not cut at the edge
 
     LOGO = new QLabel(QStringLiteral("VELOMATIX"), this);
     LOGO->setObjectName(QStringLiteral("LOGO"));
@@ -222,9 +231,7 @@ void TForm1::retranslate() {
     set(SB_UPDATE, tr("Firmware"), tr("Neue Firmware zum Torkon senden"));
     set(SB_RESETCOM, tr("COM"), tr("COM-Geschwindigkeit ändern"));
     set(SB_Close_Tool, tr("Schließen"), tr("Schließen"));
-    // the download of the chosen source comes with its import window
-    if (DataSourceOfCode(app_.settings.data_source) == DataSource::None)
-        SB_D1->setToolTip(SB_D1->toolTip() + tr(" (keine Quelle gewählt)"));
+    updateSourceHint();
 
     // rider panel
     USER_OK->setText(tr("Ändern"));
@@ -304,7 +311,7 @@ void TForm1::firstActivation() {
         info(QString::fromStdString(app_.base));
         const StartFileResult r = LoadStartFile(app_, path);
         if (!r.open_view) {
-            info(QString::fromStdString(r.message));
+            info(CoreMessage(r.message));
         } else if (openTripView) {
             openTripView();
             return;
@@ -320,6 +327,17 @@ void TForm1::firstActivation() {
         }
     }
     flushInfo();
+    // a first start: the one step that comes first, and where to go on from there
+    if (RiderNeedsName(app_.settings.rider_folder)) {
+        info(tr(
+            "Willkommen! Zuerst unter „Fahrer“ mit „NEW“ einen Namen eingeben; dann holt "
+            "„Fahrt laden“ die erste Fahrt (Rechtsklick wählt die Quelle), F5 zeigt die Hilfe."));
+        QListWidgetItem* welcome = LB_INFO->item(LB_INFO->count() - 1);
+        QFont bold = welcome->font();
+        bold.setBold(true);
+        welcome->setFont(bold);
+        LB_INFO->scrollToBottom();
+    }
 }
 
 void TForm1::applyLanguage() {
@@ -372,7 +390,7 @@ void TForm1::info(const QString& line) {
 }
 
 void TForm1::flushInfo() {
-    for (const std::string& line : app_.info) info(QString::fromStdString(line));
+    for (const std::string& line : app_.info) info(CoreMessage(line));
     app_.info.clear();
     LB_INFO->scrollToBottom();
 }
@@ -394,7 +412,7 @@ bool TForm1::riderChecked() {
 bool TForm1::saveTrips() {
     std::string error;
     if (app_.SaveTripsIfModified(&error)) return true;
-    info(QString::fromStdString(error));
+    info(CoreMessage(error));
     return false;
 }
 
@@ -425,7 +443,13 @@ void TForm1::SB_U_DATAClick() {
 void TForm1::SB_D1Click() {
     hidePanels();
     if (!riderChecked()) return;
-    const auto importer = importers.find(DataSourceOfCode(app_.settings.data_source));
+    const DataSource source = DataSourceOfCode(app_.settings.data_source);
+    if (source == DataSource::None) {
+        showMessage(
+            tr("Keine Quelle gewählt: mit einem Rechtsklick auf „Fahrt laden“ eine wählen"));
+        return;
+    }
+    const auto importer = importers.find(source);
     if (importer == importers.end()) {
         showMessage(tr("Diese Quelle ist noch nicht verfügbar"));
         return;
@@ -433,13 +457,31 @@ void TForm1::SB_D1Click() {
     importer->second();
 }
 
+namespace {
+
+QString SourceName(std::int32_t code) {
+    const char* names[] = {"", "Garmin TCX", "Torkon", "Polar HRM", "SRM", "Garmin FIT"};
+    return QString::fromLatin1(names[static_cast<int>(DataSourceOfCode(code))]);
+}
+
+}  // namespace
+
+void TForm1::updateSourceHint() {
+    // the hint names the source the button starts; it follows every right click
+    QString hint = tr("Fahrt laden / mehr mit Rechtsklick");
+    if (DataSourceOfCode(app_.settings.data_source) == DataSource::None)
+        hint += tr(" (keine Quelle gewählt)");
+    else
+        hint +=
+            QStringLiteral(" (%1: %2)").arg(tr("Quelle"), SourceName(app_.settings.data_source));
+    SB_D1->setToolTip(hint);
+}
+
 void TForm1::SB_D1RightClick() {
     hidePanels();
     app_.settings.data_source = NextDataSourceCode(app_.settings.data_source);
-    const char* names[] = {"", "Garmin TCX", "Torkon", "Polar HRM", "SRM", "Garmin FIT"};
-    info(QStringLiteral("%1: %2").arg(
-        tr("Quelle"),
-        QString::fromLatin1(names[static_cast<int>(DataSourceOfCode(app_.settings.data_source))])));
+    info(QStringLiteral("%1: %2").arg(tr("Quelle"), SourceName(app_.settings.data_source)));
+    updateSourceHint();
     app_.WriteSettings();
     flushInfo();
 }
@@ -467,9 +509,7 @@ void TForm1::SB_RESETCOMClick() {
 
 void TForm1::SB_DEO_DBClick() {
     if (!riderChecked()) return;
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("DEO-Dateien einfügen"), QString::fromStdString(app_.trips.paths.data),
-        QStringLiteral("DEO (*.deo *.DEO *.Deo)"));
+    const QStringList files = chooseDeoFiles(QString::fromStdString(app_.trips.paths.data));
     if (files.isEmpty()) return;
     std::vector<std::string> paths;
     for (const QString& f : files) paths.push_back(f.toStdString());
@@ -486,14 +526,14 @@ void TForm1::SB_DEO_DBClick() {
 
 void TForm1::SB_CSVClick() {
     if (!riderChecked()) return;
-    const QString file = QFileDialog::getOpenFileName(this, tr("CSV-Datei in DEO-Datei umwandeln"),
-                                                      QString::fromStdString(app_.trips.paths.data),
-                                                      QStringLiteral("CSV (*.csv *.CSV)"));
+    const QString file = chooseCsvFile(QString::fromStdString(app_.trips.paths.data));
     if (file.isEmpty()) return;
     const StoreResult r = ImportCsvFile(app_.trips, app_.settings, *app_.trip, file.toStdString(),
                                         CsvDialect::Semicolon);
     info(r.ok ? QString::fromStdString(r.base_name) : StoreMessage(r));
+    // what the user should know about a stored trip (cut, very short, a file replaced)
     if (r.ok && !r.message.empty()) info(StoreMessage(r));
+    LB_INFO->scrollToBottom();
 }
 
 void TForm1::showHelp() {

@@ -100,6 +100,9 @@ class TForm1 : public QWidget {
     QString lastMessage() const { return L_Message->text(); }
     // The colour chooser; tests replace it.
     std::function<QColor(const QColor&)> pickColour;
+    // The file choosers of the DEO and CSV imports (folder to start in); tests replace them.
+    std::function<QStringList(const QString&)> chooseDeoFiles;
+    std::function<QString(const QString&)> chooseCsvFile;
     // Called when a trip from the command line is ready for the single-trip view.
     std::function<void()> openTripView;
     // The diary, opened by SB_DB once the rider and trip checks pass.
@@ -163,6 +166,7 @@ class TForm1 : public QWidget {
     void firstActivation();
     void updateRiderLabel();
     void updateTitle();
+    void updateSourceHint();
     void showMessage(const QString& text);
     void info(const QString& line);
     bool riderChecked();
@@ -171,6 +175,7 @@ class TForm1 : public QWidget {
     void fillRiderList();
     void showRiderFields(int entry);
     void showZoneFields();
+    void showZoneEditor(int sport, bool hints);
     void showDeviceBike(int bike);
     void storeDeviceBike(int bike);
     void showColourSample();
@@ -186,6 +191,7 @@ class TForm1 : public QWidget {
     int zone_sport_ = 0;
     int device_bike_ = 0;
     bool weight_edited_ = false;
+    bool rider_weight_edited_ = false, rider_height_edited_ = false;
     std::vector<CommandButton*> unavailable_;
     std::vector<std::string> attachable_;
 };

@@ -1,7 +1,9 @@
 // The main window's rider panel and the rider erase confirmation.
 #include "app/ui/tform1.h"
 
+#include "app/ui/core_messages.h"
 #include "app/units.h"
+#include "app/zone_editor.h"
 #include "trip/riders.h"
 
 namespace vx {
@@ -63,9 +65,14 @@ void TForm1::buildRiderPanel() {
         if (filtered != text) ED_Name->setText(filtered);
         USER_OK->setText(tr("Speichern"));
     });
-    auto edited = [this] { USER_OK->setText(tr("Speichern")); };
-    connect(ED_Weight, &QLineEdit::textEdited, this, edited);
-    connect(ED_Height, &QLineEdit::textEdited, this, edited);
+    connect(ED_Weight, &QLineEdit::textEdited, this, [this] {
+        rider_weight_edited_ = true;
+        USER_OK->setText(tr("Speichern"));
+    });
+    connect(ED_Height, &QLineEdit::textEdited, this, [this] {
+        rider_height_edited_ = true;
+        USER_OK->setText(tr("Speichern"));
+    });
     connect(USER_OK, &QPushButton::clicked, this, &TForm1::USER_OKClick);
     connect(USER_NO, &QPushButton::clicked, this, &TForm1::USER_NOClick);
     connect(SB_GLS, &QPushButton::clicked, this, &TForm1::openZoneEditor);
@@ -132,6 +139,7 @@ void TForm1::showRiderFields(int entry) {
         shown.weight_kg = 75;
         shown.height_m = 1.75f;
     }
+    rider_weight_edited_ = rider_height_edited_ = false;
     ED_Weight->setText(QString::fromStdString(FormatRiderWeight(shown)));
     ED_Height->setText(QString::fromStdString(FormatRiderHeight(shown, app_.settings.unit_flags)));
     L_WeightUnit->setText(QString::fromStdString(RiderWeightLabel(shown)));
@@ -159,6 +167,8 @@ void TForm1::USER_OKClick() {
     RiderPanelInput in;
     in.weight_text = ED_Weight->text().toStdString();
     in.height_text = ED_Height->text().toStdString();
+    in.weight_edited = rider_weight_edited_;
+    in.height_edited = rider_height_edited_;
     if (attach_mode_) {
         if (entry < 0 || entry >= static_cast<int>(attachable_.size())) {
             showMessage(tr("Kein Ordner gewählt"));
@@ -174,7 +184,7 @@ void TForm1::USER_OKClick() {
     const Settings before = app_.settings;
     const RiderAcceptResult r = AcceptRider(app_.settings, in);
     if (!r.changed) {
-        showMessage(QString::fromStdString(r.message));
+        showMessage(CoreMessage(r.message));
         return;
     }
     if (!saveTrips()) {
@@ -185,7 +195,9 @@ void TForm1::USER_OKClick() {
     if (r.new_rider_named) app_.zones_defined = 0;
     hidePanels();
     afterRiderChange();
-    if (app_.zones_defined != 0x07) openZoneEditor();
+    // the zone editor opens by itself only for a sport type whose zones are still missing
+    const int missing = FirstSportWithoutZones(app_.settings.current_zones(), app_.zones_defined);
+    if (missing >= 0) showZoneEditor(missing, true);
 }
 
 void TForm1::USER_NOClick() {

@@ -114,27 +114,32 @@ void TForm1::buildZoneEditor() {
 }
 
 void TForm1::openZoneEditor() {
+    // the lowest sport type still without zones, else power
+    const int missing = FirstSportWithoutZones(app_.settings.current_zones(), app_.zones_defined);
+    showZoneEditor(missing < 0 ? 0 : missing, true);
+}
+
+void TForm1::showZoneEditor(int sport, bool hints) {
     hidePanels();
-    zone_sport_ = 0;
-    for (int t = 0; t < kSportTypeCount; ++t)
-        if (!(app_.zones_defined & (1 << t))) {
-            zone_sport_ = t;
-            break;
-        }
+    zone_sport_ = std::clamp(sport, 0, kSportTypeCount - 1);
     CB_SEL_ART->blockSignals(true);
     CB_SEL_ART->setCurrentIndex(zone_sport_);
     CB_SEL_ART->blockSignals(false);
     showZoneFields();
-    info(tr("Die Zonen 1 bis 6 aufsteigend eingeben"));
-    info(tr("Zone A von bis eingeben"));
-    info(tr("Eine Zone entfällt, wenn das Feld leer ist"));
-    info(tr("Die Zonen können mit einem Rechtsklick geändert werden"));
-    LB_INFO->scrollToBottom();
+    if (hints) {
+        info(tr("Die Zonen 1 bis 6 aufsteigend eingeben"));
+        info(tr("Zone A von bis eingeben"));
+        info(tr("Eine Zone entfällt, wenn das Feld leer ist"));
+        info(tr("Die Zonen können mit einem Rechtsklick geändert werden"));
+        LB_INFO->scrollToBottom();
+    }
     P_GLS->show();
 }
 
 void TForm1::showZoneFields() {
-    ZoneEntry& entry = app_.settings.zones[app_.settings.current_rider][zone_sport_];
+    // an entry without usable zones shows the default bounds; the table itself changes only
+    // when the editor is accepted, so a discarded editor leaves the zones missing
+    ZoneEntry entry = app_.settings.zones[app_.settings.current_rider][zone_sport_];
     ResetImplausibleZones(entry);
     const ZoneEditorFields f = ShowZoneFields(entry, GLS_RB2->isChecked());
     GLS_E0->setText(QString::fromStdString(f.threshold));
@@ -164,7 +169,9 @@ void TForm1::GLS_NOT_OKClick() {
 }
 
 void TForm1::GLS_OKClick() {
-    ZoneEntry& entry = app_.settings.zones[app_.settings.current_rider][zone_sport_];
+    ZoneEntry& stored = app_.settings.zones[app_.settings.current_rider][zone_sport_];
+    ZoneEntry entry = stored;
+    ResetImplausibleZones(entry);  // the bounds the fields were filled from
     ZoneEditorFields f;
     f.threshold = GLS_E0->text().toStdString();
     for (int k = 0; k < 6; ++k) f.bounds[k] = GLS_E[k]->text().toStdString();
@@ -178,15 +185,35 @@ void TForm1::GLS_OKClick() {
     }
     const ZoneAccept r = AcceptZoneFields(entry, zone_sport_, f, GLS_RB2->isChecked());
     if (!r.ok) {
-        showMessage(r.refusal == ZoneRefusal::Threshold
-                        ? tr("Die Schwelle muss zwischen %1 und %2 liegen.")
-                              .arg(r.threshold_min)
-                              .arg(r.threshold_max)
-                        : tr("Bitte mindestens eine Zonengrenze eingeben."));
+        switch (r.refusal) {
+            case ZoneRefusal::Threshold:
+                showMessage(tr("Die Schwelle muss zwischen %1 und %2 liegen.")
+                                .arg(r.threshold_min)
+                                .arg(r.threshold_max));
+                break;
+            case ZoneRefusal::Bound: {
+                const QString field =
+                    r.bound_field <= 6
+                        ? LT[r.bound_field - 1]->text()
+                        : LT[6]->text() +
+                              (r.bound_field == 7 ? QStringLiteral(" ↓") : QStringLiteral(" ↑"));
+                showMessage(tr("%1: die Zonengrenze muss zwischen 0 und %2 liegen.")
+                                .arg(field.trimmed())
+                                .arg(r.bound_max));
+                QLineEdit* e = r.bound_field <= 6   ? GLS_E[r.bound_field - 1]
+                               : r.bound_field == 7 ? GLS_E11
+                                                    : GLS_E12;
+                e->setFocus();
+                e->selectAll();
+                break;
+            }
+            default:
+                showMessage(tr("Bitte mindestens eine Zonengrenze eingeben."));
+        }
         return;
     }
     L_Wait->show();
-    entry = r.entry;
+    stored = r.entry;
     for (int k = 0; k < 6; ++k) SetZoneName(app_.settings.zone_names[k + 1], LT[k]->text());
     SetZoneName(app_.settings.zone_names[9], LT[6]->text());
     app_.WriteSettings();
@@ -206,8 +233,10 @@ void TForm1::GLS_OKClick() {
     L_Wait->hide();
     app_.zones_defined = static_cast<std::uint8_t>(app_.zones_defined | (1 << zone_sport_));
     flushInfo();
-    if (app_.zones_defined != 0x07)
-        openZoneEditor();
+    // on to the next sport type that still has no zones; the hints stand in the list already
+    const int next = FirstSportWithoutZones(app_.settings.current_zones(), app_.zones_defined);
+    if (next >= 0)
+        showZoneEditor(next, false);
     else
         hidePanels();
 }

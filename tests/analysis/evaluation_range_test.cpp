@@ -33,8 +33,9 @@ TEST(EvaluateRange, WholeTripLines) {
     ASSERT_TRUE(EvaluateRange(trip, test::EvaluationSettings(), SummaryLabels{},
                               DistanceLabel::Total, 0, 200, e));
     const auto& L = e.lines;
+    // a whole trip lasts its 200 samples of 1 s, as its stored total time says
     EXPECT_EQ(L[0], Printf("%-24.24s=%8.3f %12.12s  %02i:%02i:%02i", "Total distance [km]", 1.99,
-                           "Time", 0, 3, 19));
+                           "Time", 0, 3, 20));
     EXPECT_EQ(L[1], Printf("NP™[W]                  =%8.1f          IF™ =%8.3f", 200.0, 0.8));
     EXPECT_EQ(L[2], Printf("                                           TSS™=%8.1f", 3.5556));
     EXPECT_EQ(L[3], Printf("Power(%-16.16s) =%8.1f /%6.1f  max =%8.1f", "INC 0 W/ EXC 0 W", 200.0,
@@ -116,12 +117,12 @@ TEST(EvaluateRange, ImperialUnitsAndHoursBeyond99) {
     Settings s = test::EvaluationSettings();
     s.unit_flags = kUnitFeetMiles;
     Trip trip = ClimbTrip();
-    trip.records[200].time_s = 100 * 3600 + 61;
+    for (int k = 1; k <= 200; ++k) trip.records[k].time_s = (k - 1) * 1805;  // 200 x 1805 s
     trip.records[200].distance_km = 0;  // uphill share of a trip without distance is 0
     RangeEvaluation e;
     ASSERT_TRUE(EvaluateRange(trip, s, SummaryLabels{}, DistanceLabel::Total, 0, 200, e));
     EXPECT_EQ(e.lines[0], Printf("%-24.24s=%8.3f %12.12s  %02i:%02i:%02i", "Total distance [miles]",
-                                 -0.01 * 0.62137, "Time", 100, 1, 1));
+                                 -0.01 * 0.62137, "Time", 100, 16, 40));
     EXPECT_EQ(e.lines[4].substr(0, 13), "Speed[mph]   ");
     EXPECT_EQ(e.lines[8], Printf("%-20.20smin =%8.1f          max =%8.1f", "Altitude [ft]",
                                  101 * 3.28084, 200 * 3.28084));

@@ -141,6 +141,10 @@ TEST(LanguageFile, HelpPagesByLanguageAndTorkonVariant) {
     EXPECT_EQ(HelpPagePath(p, 1, 4, 4), p.help_base + "EN04_TRK.md");
     EXPECT_EQ(HelpPagePath(p, 1, 4, 7), p.help_base + "EN04.md");
     EXPECT_EQ(HelpPagePath(p, 1, 4, 4, /*torkon_variant=*/false), p.help_base + "EN04.md");
+    // each language its own page; Spanish reads the English one only where its own is missing
+    WriteText(p.help_base + "ES04.md", "x");
+    EXPECT_EQ(HelpPagePath(p, 2, 4, 7), p.help_base + "ES04.md");
+    EXPECT_EQ(HelpPagePath(p, 1, 4, 7), p.help_base + "EN04.md");
     EXPECT_EQ(p.help_marker, p.help_base + "DE00.md");
 }
 
@@ -285,8 +289,8 @@ TEST(ZoneEditor, AcceptedFieldsAreStoredInPercent) {
          "300",
          "262,5",
          {60, 2500, 90, 110, 120, 130, 0, 105, 120}},
-        {"six bounds, clamped",
-         {"10", "20", "30", "40", "50", "9999"},
+        {"six bounds, the last at the highest the table holds",
+         {"10", "20", "30", "40", "50", "2499,4"},
          false,
          "120",
          "105",
@@ -303,6 +307,34 @@ TEST(ZoneEditor, AcceptedFieldsAreStoredInPercent) {
         EXPECT_EQ(std::vector<std::uint16_t>(r.entry.begin() + 1, r.entry.end()), c.expect)
             << c.name;
         EXPECT_EQ(r.entry[0], 250) << c.name;
+    }
+}
+
+TEST(ZoneEditor, BoundsTheTableCannotHoldAreRefusedNotBent) {
+    const ZoneEntry before = {250, 50, 77, 90, 110, 2500, 0, 0, 0, 0};
+    const struct {
+        int field;  // 1..6 zones, 7 and 8 zone A
+        const char* text;
+        bool absolute;
+        long max;
+    } cases[] = {
+        {3, "99999", false, 2499},  {1, "-5", false, 2499}, {6, "1e9", false, 2499},
+        {2, "2499,5", false, 2499}, {7, "-1", false, 2499}, {8, "2500", false, 2499},
+        {1, "6249", true, 6248},    {8, "1e9", true, 6248},
+    };
+    for (const auto& c : cases) {
+        ZoneEditorFields f = ShowZoneFields(before, c.absolute);
+        f.threshold = "250";
+        if (c.field <= 6)
+            f.bounds[static_cast<std::size_t>(c.field - 1)] = c.text;
+        else
+            (c.field == 7 ? f.zone_a_from : f.zone_a_to) = c.text;
+        const ZoneAccept r = AcceptZoneFields(before, 0, f, c.absolute);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.refusal, ZoneRefusal::Bound) << c.text;
+        EXPECT_EQ(r.bound_field, c.field) << c.text;
+        EXPECT_EQ(r.bound_max, c.max) << c.text;
+        EXPECT_EQ(r.entry, before) << c.text;
     }
 }
 

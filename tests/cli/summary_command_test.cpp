@@ -54,7 +54,7 @@ TEST(CliSummary, PrintsLinesRecordsAndRangeValues) {
     SummaryRoot root;
     Result r = RunCli({"--data", root.dir.path(), "summary", root.deo});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(Value(r.out, "L0"), "Total distance [km]     =   1.990         Time  00:03:19");
+    EXPECT_EQ(Value(r.out, "L0"), "Total distance [km]     =   1.990         Time  00:03:20");
     EXPECT_EQ(Value(r.out, "L3"), "Power(INC 0 W/ EXC 0 W) =   250.0 / 250.0  max =   300.0");
     EXPECT_NE(Value(r.out, "L12"), "<missing>");
     EXPECT_EQ(Value(r.out, "has_power"), "1");

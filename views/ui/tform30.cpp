@@ -1,5 +1,7 @@
 #include "views/ui/tform30.h"
 
+#include "app/ui/core_messages.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -9,6 +11,7 @@
 #include <cstdio>
 
 #include "app/language_file.h"
+#include "app/ui/core_messages.h"
 #include "app/ui/help_window.h"
 #include "app/ui/summary_texts.h"
 #include "trip/cp1252.h"
@@ -568,7 +571,7 @@ CurveSettingsForm TForm30::formFromPanel() const {
 void TForm30::BU_OKClick() {
     const FormCheck check = model_.AcceptCurveSettings(formFromPanel());
     if (!check.ok) {
-        L_EinMsg->setText(QString::fromStdString(check.message));
+        L_EinMsg->setText(CoreMessage(check.message));
         return;
     }
     P_EIN_SK->hide();

@@ -4,15 +4,20 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <filesystem>
 
 #include "app/startup.h"
+#include "app/ui/core_messages.h"
 #include "app/ui/help_window.h"
 #include "app/ui/language.h"
 #include "app/ui/tform1.h"
 #include "support/temp_dir.h"
+#include "trip/deo_file.h"
+#include "trip/message_text.h"
 #include "trip/settings_file.h"
 
 using namespace vx;
@@ -64,6 +69,35 @@ void Named(Settings& s) {
     s.rider_folder = "ANNA";
 }
 
+// Chooses a language the way a user does: Extras, Language, the language list.
+void ChooseLanguage(TForm1& w, int index) {
+    QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+    QTest::mouseClick(w.SB_Language, Qt::LeftButton);
+    w.CB_LG->setCurrentIndex(index);
+}
+
+// Replaces a field's text by typing.
+void Type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+int CountInfo(const TForm1& w, const QString& text) {
+    return static_cast<int>(w.LB_INFO->findItems(text, Qt::MatchContains).size());
+}
+
+void WriteRideFile(const std::string& path, int records) {
+    auto trip = std::make_unique<Trip>();
+    trip->count = records;
+    for (int i = 1; i < records; ++i) {
+        trip->records[static_cast<std::size_t>(i)].time_s = i;
+        trip->records[static_cast<std::size_t>(i)].distance_km = i * 0.01f;
+    }
+    QVERIFY(WriteTripPath(path, *trip));
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -72,6 +106,12 @@ class MainWindowTest : public QObject {
     void firstStartWritesSettingsOnTheFirstAcceptedRider() {
         Session s;
         QVERIFY(!QFile::exists(QString::fromStdString(s.app.trips.paths.settings_file)));
+        // one line tells a new user where to begin, as the last line of the info list
+        const QListWidgetItem* last = s.window->LB_INFO->item(s.window->LB_INFO->count() - 1);
+        QVERIFY(last && last->text().startsWith(QStringLiteral("Willkommen!")));
+        QCOMPARE(CountInfo(*s.window, QStringLiteral("Willkommen!")), 1);
+        QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
+        s.window->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/main_window_first_start.png"));
         s.nameNewRider(QStringLiteral("anna lena"));  // typed lower case with a blank
         QCOMPARE(s.app.settings.rider_folder, std::string("ANNA_LENA"));
         QVERIFY(QFile::exists(QString::fromStdString(s.app.trips.paths.settings_file)));
@@ -184,7 +224,24 @@ class MainWindowTest : public QObject {
     void downloadSourceCycleAndComSpeed() {
         Session s(Named);
         TForm1& w = *s.window;
+        // no source yet: the button says so in words, the hint too
+        QVERIFY(w.SB_D1->toolTip().contains(QStringLiteral("keine Quelle gewählt")));
+        QTest::mouseClick(w.SB_D1, Qt::LeftButton);
+        QVERIFY(w.lastMessage().startsWith(QStringLiteral("Keine Quelle gewählt")));
+        QVERIFY(!w.lastMessage().contains(QLatin1Char('<')));
+        // a right click chooses one and the hint follows it
         QTest::mouseClick(w.SB_D1, Qt::RightButton);
+        QVERIFY(!w.SB_D1->toolTip().contains(QStringLiteral("keine Quelle gewählt")));
+        QVERIFY(w.SB_D1->toolTip().contains(QStringLiteral("Garmin TCX")));
+        QTest::mouseClick(w.SB_D1, Qt::RightButton);
+        QVERIFY(w.SB_D1->toolTip().contains(QStringLiteral("Torkon")));
+        QTest::mouseClick(w.SB_D1, Qt::LeftButton);  // a source without its window yet
+        QCOMPARE(w.lastMessage(), QStringLiteral("Diese Quelle ist noch nicht verfügbar"));
+        QTest::mouseClick(w.SB_D1, Qt::RightButton);
+        QTest::mouseClick(w.SB_D1, Qt::RightButton);
+        QTest::mouseClick(w.SB_D1, Qt::RightButton);
+        QTest::mouseClick(w.SB_D1, Qt::RightButton);
+        QTest::mouseClick(w.SB_D1, Qt::RightButton);  // back at the first source
         const std::int32_t first = s.app.settings.data_source;
         QCOMPARE(first, 2);
         for (int i = 0; i < 6; ++i) QTest::mouseClick(w.SB_D1, Qt::RightButton);
@@ -313,11 +370,177 @@ class MainWindowTest : public QObject {
         QTest::keyClick(&w, Qt::Key_F5);
         QVERIFY(s.help.shownFile().endsWith(QStringLiteral("HILFE_DE04.md")));
         QVERIFY(w.windowTitle().endsWith(QStringLiteral("[F5 -> Info]")));
+        // Spanish shows its own pages, and every page of the other languages has one
+        ChooseLanguage(w, 2);
+        QEvent activate(QEvent::WindowActivate);  // a new activation: page 0 again
+        QApplication::sendEvent(&w, &activate);
+        QTest::keyClick(&w, Qt::Key_F5);
+        QVERIFY(s.help.shownFile().endsWith(QStringLiteral("HILFE_ES00.md")));
+        QVERIFY(s.help.Hilfe->toPlainText().contains(QStringLiteral("ventana principal")));
+        const QStringList shipped = QDir(QStringLiteral(":/help")).entryList();
+        for (const QString& page : shipped)
+            if (page.startsWith(QStringLiteral("HILFE_DE")) ||
+                page.startsWith(QStringLiteral("HILFE_EN"))) {
+                QString es = page;
+                es.replace(6, 2, QStringLiteral("ES"));
+                QVERIFY2(shipped.contains(es), qPrintable(es));
+            }
         // a page missing from an installed help folder comes back at the next start
         const std::string page4 = s.app.trips.paths.help_base + "DE04.md";
         std::filesystem::remove(page4);
         InstallHelpPages(s.app.trips.paths);
         QVERIFY(std::filesystem::exists(page4));
+    }
+
+    void riderPanelKeepsTheStoredWeightAndOpensMissingZonesOnce() {
+        Session s([](Settings& st) {
+            Named(st);
+            st.riders[0].weight_kg = 68.5f;
+            st.riders[0].height_m = 1.83f;
+            // heart-rate zones stored, the power zones missing
+            for (int t = 1; t <= 2; ++t) st.zones[0][t] = {160, 60, 70, 80, 90, 2500, 0, 0, 0, 0};
+        });
+        TForm1& w = *s.window;
+        const QString hint = QStringLiteral("Die Zonen 1 bis 6 aufsteigend eingeben");
+        QTest::mouseClick(w.SB_User, Qt::LeftButton);
+        QCOMPARE(w.ED_Weight->text().trimmed(), QStringLiteral("68.5"));
+        QTest::mouseClick(w.USER_OK, Qt::LeftButton);  // "Ändern" without editing
+        QCOMPARE(s.stored().riders[0].weight_kg, 68.5f);
+        QCOMPARE(s.stored().riders[0].height_m, 1.83f);
+        // the editor opens for the missing power zones only, with its hints once
+        QVERIFY(w.P_GLS->isVisible());
+        QCOMPARE(w.CB_SEL_ART->currentIndex(), 0);
+        QCOMPARE(CountInfo(w, hint), 1);
+        QTest::mouseClick(w.GLS_OK, Qt::LeftButton);
+        QVERIFY(!w.P_GLS->isVisible());
+        QCOMPARE(CountInfo(w, hint), 1);
+        // now every sport has zones: "Ändern" changes the rider and opens nothing
+        QTest::mouseClick(w.SB_User, Qt::LeftButton);
+        Type(w.ED_Weight, QStringLiteral("70,5"));
+        QTest::mouseClick(w.USER_OK, Qt::LeftButton);
+        QCOMPARE(s.stored().riders[0].weight_kg, 70.5f);
+        QVERIFY(!w.P_GLS->isVisible());
+        QCOMPARE(CountInfo(w, hint), 1);
+    }
+
+    void zoneEditorRefusesBoundsTheTableCannotHold() {
+        Session s(Named);
+        TForm1& w = *s.window;
+        QTest::mouseClick(w.SB_User, Qt::LeftButton);
+        QTest::mouseClick(w.SB_GLS, Qt::LeftButton);
+        QVERIFY(w.P_GLS->isVisible());
+        const Settings before = s.stored();
+        for (const char* text : {"99999", "-5", "1e9", "2500"}) {
+            Type(w.GLS_E[2], QString::fromLatin1(text));
+            QTest::mouseClick(w.GLS_OK, Qt::LeftButton);
+            QVERIFY2(w.lastMessage().contains(
+                         QStringLiteral("die Zonengrenze muss zwischen 0 und 2499")),
+                     text);
+            QVERIFY(w.P_GLS->isVisible());
+            QCOMPARE(s.stored().zones[0][0], before.zones[0][0]);
+        }
+        Type(w.GLS_E12, QStringLiteral("-1"));  // zone A as well
+        Type(w.GLS_E[2], QStringLiteral("95"));
+        QTest::mouseClick(w.GLS_OK, Qt::LeftButton);
+        QVERIFY(!w.lastMessage().isEmpty());
+        QCOMPARE(s.stored().zones[0][0], before.zones[0][0]);
+        // in absolute mode the limit is in watts; the refusal comes in the window's language
+        ChooseLanguage(w, 2);
+        QTest::mouseClick(w.SB_User, Qt::LeftButton);
+        QTest::mouseClick(w.SB_GLS, Qt::LeftButton);
+        QTest::mouseClick(w.GLS_RB2, Qt::LeftButton);
+        Type(w.GLS_E0, QStringLiteral("200"));
+        Type(w.GLS_E[0], QStringLiteral("5000"));
+        QTest::mouseClick(w.GLS_OK, Qt::LeftButton);
+        QVERIFY2(w.lastMessage().contains(QStringLiteral("el límite de zona debe estar entre 0 y "
+                                                         "4998")),
+                 qPrintable(w.lastMessage()));
+        Type(w.GLS_E[0], QStringLiteral("4998"));
+        Type(w.GLS_E12, QString());
+        QTest::mouseClick(w.GLS_OK, Qt::LeftButton);
+        QVERIFY2(!w.P_GLS->isVisible() || w.CB_SEL_ART->currentIndex() == 1,
+                 qPrintable(w.lastMessage()));
+        QCOMPARE(s.stored().zones[0][0][4], std::uint16_t(2499));  // after 39, 45 and 55 %
+    }
+
+    void coreMessagesComeInTheWindowsLanguage() {
+        Session s(Named);
+        TForm1& w = *s.window;
+        ChooseLanguage(w, 2);
+        // rider panel
+        QTest::mouseClick(w.SB_User, Qt::LeftButton);
+        Type(w.ED_Weight, QStringLiteral("heavy"));
+        QTest::mouseClick(w.USER_OK, Qt::LeftButton);
+        QCOMPARE(w.lastMessage(), QStringLiteral("El peso no es un número."));
+        // DEO import: a file not named like a trip, then the same trip twice
+        const std::string bad = s.dir.file("ride.DEO"), good = s.dir.file("20140316_093015_X.DEO");
+        WriteRideFile(bad, 100);
+        WriteRideFile(good, 100);
+        w.chooseDeoFiles = [&](const QString&) {
+            return QStringList{QString::fromStdString(bad), QString::fromStdString(good)};
+        };
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        QTest::mouseClick(w.SB_DEO_DB, Qt::LeftButton);
+        QCOMPARE(
+            CountInfo(w, QStringLiteral(
+                             "ride.DEO: no tiene nombre de recorrido (fecha, «_», hora); omitido")),
+            1);
+        QTest::mouseClick(w.SB_DEO_DB, Qt::LeftButton);
+        QCOMPARE(CountInfo(w, QStringLiteral("20140316_093015_X.DEO: Ya hay un recorrido guardado "
+                                             "que empieza en el mismo segundo: ")),
+                 1);
+        // CSV import: too few samples
+        const std::string csv = s.dir.file("20140317_080000.CSV");
+        QFile f(QString::fromStdString(csv));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1;0,01;100;80;20;120;300;15;0;0\r2;0,02;100;80;20;120;300;15;0;0\r");
+        f.close();
+        w.chooseCsvFile = [&](const QString&) { return QString::fromStdString(csv); };
+        QTest::mouseClick(w.SB_CSV, Qt::LeftButton);
+        QCOMPARE(CountInfo(w, QStringLiteral("El archivo contiene 2 líneas de muestras; un "
+                                             "recorrido necesita al menos 5. No se guardó nada.")),
+                 1);
+        QTest::mouseClick(w.SB_Close_Tool, Qt::LeftButton);
+        w.grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/main_window_es_messages.png"));
+    }
+
+    void everyCoreMessageKeyFindsItsTranslation() {
+        // every key with arguments, filled in by the core, comes back translated with them
+        const QString source = QStringLiteral(VELOMATIX_SOURCE_DIR);
+        for (int language : {0, 2}) {
+            QVERIFY(InstallLanguage(language));
+            QFile f(
+                source +
+                QStringLiteral("/app/translations/velomatix_%1.ts").arg(LanguageCode(language)));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&f);
+            QString context, key;
+            int checked = 0;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement()) continue;
+                if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+                if (context != QLatin1String("vx::CoreMessages")) continue;
+                if (xml.name() == QLatin1String("source")) key = xml.readElementText();
+                if (xml.name() != QLatin1String("translation") ||
+                    !key.contains(QStringLiteral("%1")))
+                    continue;
+                const QString translation = xml.readElementText();
+                const std::string filled = FillMessage(key.toStdString(), {"a/b c.DEO", "x %1 y"});
+                const QString expected =
+                    key.contains(QStringLiteral("%2"))
+                        ? translation.arg(QStringLiteral("a/b c.DEO"), QStringLiteral("x %1 y"))
+                        : translation.arg(QStringLiteral("a/b c.DEO"));
+                QCOMPARE(CoreMessage(filled), expected);
+                ++checked;
+            }
+            QVERIFY(checked > 10);
+        }
+        // a reason inside a message is translated too; unknown text stays as it is
+        QVERIFY(InstallLanguage(0));
+        QCOMPARE(CoreMessage("ride.DEO: trip count 3 outside 5..199999; skipped"),
+                 QStringLiteral("ride.DEO: Satzanzahl 3 außerhalb 5..199999; übersprungen"));
+        QCOMPARE(CoreMessage("something else: 12"), QStringLiteral("something else: 12"));
     }
 
     void everyCatalogueTranslatesEveryText() {
@@ -355,6 +578,29 @@ class MainWindowTest : public QObject {
             const QString text = QString::fromUtf8(f.readAll());
             QVERIFY2(!text.contains(QStringLiteral("type=\"unfinished\"")),
                      qPrintable(QStringLiteral("untranslated texts in ") + f.fileName()));
+        }
+        // no text of a catalogue holds catalogue markup (a damaged entry swallows its neighbours)
+        const QRegularExpression markup(QStringLiteral(
+            "</?(source|translation|message|context|name|TS)\\b|&lt;/?(source|translation|"
+            "message|context|name)\\b"));
+        for (const char* lang : {"de", "en", "es"}) {
+            QFile f(
+                source +
+                QStringLiteral("/app/translations/velomatix_%1.ts").arg(QString::fromLatin1(lang)));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&f);
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement() || (xml.name() != QLatin1String("source") &&
+                                              xml.name() != QLatin1String("translation")))
+                    continue;
+                const QString text = xml.readElementText();
+                QVERIFY2(!text.contains(markup),
+                         qPrintable(QStringLiteral("markup in velomatix_%1.ts: ")
+                                        .arg(QString::fromLatin1(lang)) +
+                                    text.left(80)));
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         }
     }
 };

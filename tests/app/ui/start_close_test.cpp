@@ -1,6 +1,8 @@
 // The main window's start file, its close sequence with the save point, and the guard that
 // turns an exception in an event handler into an error box.
+#include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -91,16 +93,38 @@ class StartCloseTest : public QObject {
             QEvent activate(QEvent::WindowActivate);
             QApplication::sendEvent(w.get(), &activate);
             QCOMPARE(opened, c.opens);
+            // the reason in the window's language (German at a first start)
             if (!c.opens && c.arg != "   ")
                 QVERIFY(
                     w->LB_INFO
-                            ->findItems(QStringLiteral("Cannot open output file"),
+                            ->findItems(QStringLiteral("Die Datei lässt sich nicht öffnen"),
                                         Qt::MatchStartsWith)
                             .size() +
-                        w->LB_INFO->findItems(QStringLiteral("fewer than 60"), Qt::MatchContains)
+                        w->LB_INFO->findItems(QStringLiteral("weniger als 60"), Qt::MatchContains)
                             .size() >
                     0);
         }
+    }
+
+    void renderNeedsNoDisplay() {
+        // the built program, started without a display and without a chosen platform
+        test::TempDir dir;
+        WriteRide(dir.file("ride.DEO"), 600);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("DISPLAY"), QString());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        const QString png = QString::fromStdString(dir.file("ride.png"));
+        program.start(QStringLiteral(VELOMATIX_PROGRAM),
+                      {QStringLiteral("--data"), QString::fromStdString(dir.path()),
+                       QStringLiteral("--render"), QString::fromStdString(dir.file("ride.DEO")),
+                       png, QStringLiteral("--size"), QStringLiteral("400x300")});
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QImage picture(png);
+        QCOMPARE(picture.size(), QSize(400, 300));
     }
 
     void aFailedSaveAtCloseOffersRetryOrClosingWithoutSaving() {
