@@ -244,11 +244,19 @@ FitDecode DecodeFit(std::span<const std::uint8_t> file, const FitMessageSink& si
         FitHeader next;
         const std::string why = ReadHeader(file, offset, next, ignored, header_damage);
         if (!why.empty()) {
-            result.warnings.push_back(
-                Format("%zu bytes after the data at byte %zu are not a "
-                       "chained FIT file (%s) and were not read",
-                       file.size() - offset, offset, why.c_str()));
-            result.damage |= kFitUnreadable;
+            if (file.size() - offset < 14) {
+                result.warnings.push_back(
+                    Format("the file is truncated inside the header of a chained file at byte "
+                           "%zu; the parts before it are read",
+                           offset));
+                result.damage |= kFitTruncated;
+            } else {
+                result.warnings.push_back(
+                    Format("%zu bytes after the data at byte %zu are not a "
+                           "chained FIT file (%s) and were not read",
+                           file.size() - offset, offset, why.c_str()));
+                result.damage |= kFitUnreadable;
+            }
             break;
         }
         result.warnings.insert(result.warnings.end(), ignored.begin(), ignored.end());

@@ -108,7 +108,7 @@ void FitHeartRateReader::add(const FitMessage& m) {
 
 std::size_t MergeFitHeartRates(std::vector<FitRecord>& records,
                                std::vector<FitHeartRateSample> samples) {
-    if (samples.empty()) return 0;
+    if (samples.size() < 2) return 0;
     auto by_time = [](const FitHeartRateSample& a, const FitHeartRateSample& b) {
         return a.time < b.time;
     };
@@ -116,15 +116,22 @@ std::size_t MergeFitHeartRates(std::vector<FitRecord>& records,
     std::size_t merged = 0;
     for (FitRecord& r : records) {
         if (!r.timestamp || r.has(FitValue::HeartRate)) continue;
-        const double t = *r.timestamp;
-        const auto from = std::lower_bound(samples.begin(), samples.end(),
-                                           FitHeartRateSample{t - 0.5, 0}, by_time);
-        const auto to =
-            std::lower_bound(from, samples.end(), FitHeartRateSample{t + 0.5, 0}, by_time);
-        if (from == to) continue;
-        double sum = 0;
-        for (auto s = from; s != to; ++s) sum += s->bpm;
-        r.set(FitValue::HeartRate, std::llround(sum / double(to - from)));
+        const double to = *r.timestamp;
+        const double from = to - 1;
+        // The first beat whose span [beat, next beat) can reach into the second.
+        auto k =
+            std::upper_bound(samples.begin(), samples.end(), FitHeartRateSample{from, 0}, by_time);
+        if (k != samples.begin()) --k;
+        double sum = 0, weight = 0;
+        for (; k + 1 != samples.end() && k->time < to; ++k) {
+            const double end = std::min(k[1].time, k->time + kFitMaxBeatSpan);
+            const double overlap = std::min(end, to) - std::max(k->time, from);
+            if (overlap <= 0) continue;
+            sum += overlap * k->bpm;
+            weight += overlap;
+        }
+        if (weight <= 0) continue;
+        r.set(FitValue::HeartRate, std::llround(sum / weight));
         ++merged;
     }
     return merged;

@@ -2,7 +2,7 @@
 // of the records: the first of a run of hr messages gives the time of its beat event, the ones
 // after it only the event times (as full 1/1024 s counts or packed 12-bit steps) and the
 // filtered heart rate at each event. The beats are placed in time and merged into the records
-// that carry no heart rate of their own.
+// that carry no heart rate of their own, by time stamp.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +36,14 @@ class FitHeartRateReader {
     std::optional<std::uint32_t> event_;  // the last event count, for the 12-bit steps
 };
 
-// Gives every record without a heart rate of its own the mean of the samples within half a
-// second of its timestamp, rounded; records without samples near them stay as they are.
-// Returns how many records took a heart rate.
+// A beat's heart rate holds until the next beat, but no longer than this (s): across a gap
+// in the strap's data the records keep what they had.
+constexpr double kFitMaxBeatSpan = 5.0;
+
+// Gives every record without a heart rate of its own the heart rate over the second up to its
+// timestamp: each beat's rate holds from its beat to the next, weighted by the time it holds
+// within that second, rounded. The last beat has no span. Records the beats do not reach
+// stay as they are. Returns how many records took a heart rate.
 std::size_t MergeFitHeartRates(std::vector<FitRecord>& records,
                                std::vector<FitHeartRateSample> samples);
 
