@@ -239,10 +239,10 @@ FitDecode DecodeFit(std::span<const std::uint8_t> file, const FitMessageSink& si
         offset = end + 2;
         if (offset >= file.size()) break;
         // Another file chained behind the CRC.
-        std::vector<std::string> ignored;
+        std::vector<std::string> header_warnings;
         unsigned header_damage = 0;
         FitHeader next;
-        const std::string why = ReadHeader(file, offset, next, ignored, header_damage);
+        const std::string why = ReadHeader(file, offset, next, header_warnings, header_damage);
         if (!why.empty()) {
             if (file.size() - offset < 14) {
                 result.warnings.push_back(
@@ -259,7 +259,8 @@ FitDecode DecodeFit(std::span<const std::uint8_t> file, const FitMessageSink& si
             }
             break;
         }
-        result.warnings.insert(result.warnings.end(), ignored.begin(), ignored.end());
+        result.warnings.insert(result.warnings.end(), header_warnings.begin(),
+                               header_warnings.end());
         result.damage |= header_damage;
         h = next;
     }
