@@ -1,7 +1,9 @@
 // The FIT file layout: the file header, then definition messages that describe the fields of a
-// local message type, and data messages laid out by them. The decoder walks the messages of
-// the first file in the buffer and hands every data message to a sink; it reads nothing past
-// the buffer and answers a malformed file with a message.
+// local message type, and data messages laid out by them, then the file CRC; some devices chain
+// further header, data and CRC blocks behind it. The decoder walks the messages of every part
+// and hands each data message to a sink; it reads nothing past the buffer. A file that is not
+// FIT is refused with a message; a FIT file that is cut off or damaged further on is read up
+// to the fault, with a warning.
 #pragma once
 
 #include <array>
@@ -145,19 +147,30 @@ struct FitMessage {
     }
 };
 
+// What was wrong with a file that was read all the same (bits).
+enum FitDamage : unsigned {
+    kFitTruncated = 1u << 0,    // the data end inside a message or before their announced size
+    kFitBadChecksum = 1u << 1,  // a CRC is missing or does not match
+    kFitUnreadable = 1u << 2,   // reading stopped at a message or block that cannot be decoded
+};
+
 struct FitDecode {
     bool ok = false;
     std::string error;                  // why the file cannot be read
-    std::vector<std::string> warnings;  // check sums that do not match
-    FitHeader header;
-    std::size_t messages = 0;  // definition and data messages read
+    std::vector<std::string> warnings;  // what was wrong with a file read all the same
+    unsigned damage = 0;                // FitDamage bits of the warnings
+    FitHeader header;                   // of the first part
+    std::size_t messages = 0;           // definition and data messages read
+    std::size_t parts = 0;              // chained files read
 };
 
 using FitMessageSink = std::function<void(const FitMessage&)>;
 
-// Reads the header and the messages up to the header's data size (a check sum or a chained
-// file may follow). A file whose check sums do not match is still read, with a warning.
-// On failure the sink may already have seen the messages before the fault.
+// Reads every part: its header and its messages up to the header's data size, then its CRC.
+// Refuses a buffer that does not start with a FIT header. Everything after that is read as far
+// as it decodes, with a warning and a damage bit: data cut off (the header announces more than
+// the file holds, or the file ends inside a message), a missing or wrong CRC, a message that
+// cannot be decoded (reading ends there), bytes after a part that are no FIT header.
 FitDecode DecodeFit(std::span<const std::uint8_t> file, const FitMessageSink& sink);
 
 }  // namespace vx

@@ -24,6 +24,7 @@ FitImport ImportFit(std::span<const std::uint8_t> file, const std::string& rider
     FitImport result;
     FitActivityRead read = ReadFitActivity(file);
     result.warnings = std::move(read.warnings);
+    result.damage = read.damage;
     if (!read.ok) {
         result.message = std::move(read.error);
         return result;

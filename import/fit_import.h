@@ -18,6 +18,7 @@ struct FitImport {
     bool ok = false;
     std::string message;                // why nothing was imported
     std::vector<std::string> warnings;  // the data were imported all the same
+    unsigned damage = 0;                // FitDamage bits: the file was cut off or damaged
     std::string base_name;              // "YYYYMMDD_HHMMSS__rider"
     std::int32_t count = 0;             // the trip's count
     std::int32_t laps = 0;
@@ -35,7 +36,8 @@ struct FitImport {
 // Reads a whole FIT file into trip: records 1 .. count-1 one second apart, the laps as
 // interval numbers, record 1's pause_s the delay from the file's creation to its first record.
 // The base name takes the file's creation time (the first record's time when the file has
-// none) as local time. On failure the trip is left untouched.
+// none) as local time. A file cut off or damaged after its header is imported as far as it
+// could be read, with warnings and damage bits. On failure the trip is left untouched.
 FitImport ImportFit(std::span<const std::uint8_t> file, const std::string& rider_name, Trip& trip,
                     const UtcOffsetFn& utc_offset = LocalUtcOffset);
 // The same from a path; a file that cannot be read is a failure too.

@@ -1,6 +1,7 @@
 #include "import/fit_records.h"
 
 #include "import/fit_decoder.h"
+#include "import/fit_heart_rate.h"
 
 namespace vx {
 
@@ -67,9 +68,11 @@ FitActivityRead ReadFitActivity(std::span<const std::uint8_t> file) {
     // Room for as many records as the file could hold at 8 bytes each: the pages never written
     // cost nothing, and the vector does not grow record by record.
     a.records.reserve(file.size() / 8);
+    FitHeartRateReader heart_rates;
     FitDecode decode = DecodeFit(file, [&](const FitMessage& m) {
         switch (m.global) {
             case kFitFileIdMessage:
+                heart_rates.restart();  // a chained file counts its beats anew
                 if (file_id_seen) break;
                 file_id_seen = true;
                 for (const FitFieldDef& f : m.definition->fields)
@@ -83,16 +86,21 @@ FitActivityRead ReadFitActivity(std::span<const std::uint8_t> file) {
             case kFitRecordMessage:
                 a.records.push_back(DecodeRecord(m, static_cast<std::uint8_t>(a.laps)));
                 break;
+            case kFitHrMessage:
+                heart_rates.add(m);
+                break;
             default:
                 break;
         }
     });
     read.warnings = std::move(decode.warnings);
+    read.damage = decode.damage;
     if (!decode.ok) {
         read.error = std::move(decode.error);
         read.activity = {};
         return read;
     }
+    MergeFitHeartRates(a.records, heart_rates.samples());
     read.ok = true;
     return read;
 }

@@ -1,5 +1,6 @@
 // What the import takes from a FIT activity: the start from the file_id message, the lap
-// count, and every record message decoded whole.
+// count, and every record message decoded whole, with the heart rate of separate hr messages
+// merged into the records that lack one.
 #pragma once
 
 #include <array>
@@ -58,10 +59,12 @@ struct FitActivityRead {
     bool ok = false;
     std::string error;
     std::vector<std::string> warnings;
+    unsigned damage = 0;  // FitDamage bits: the activity is what could be read
     FitActivity activity;
 };
 
-// Decodes the file and collects its activity. On failure the activity is empty.
+// Decodes the file and collects its activity. On failure the activity is empty. A file cut
+// off or damaged after its header gives the activity read up to the fault.
 FitActivityRead ReadFitActivity(std::span<const std::uint8_t> file);
 
 }  // namespace vx

@@ -1389,6 +1389,18 @@
         <source>Ohne Pausen</source>
         <translation>Ohne Pausen</translation>
     </message>
+    <message>
+        <source>Die Datei ist abgeschnitten: übernommen wurde die Fahrt bis zur Schnittstelle.</source>
+        <translation>Die Datei ist abgeschnitten: übernommen wurde die Fahrt bis zur Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: übernommen wurde, was vor der beschädigten Stelle lag.</source>
+        <translation>Die Datei ist beschädigt: übernommen wurde, was vor der beschädigten Stelle lag.</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der Datei fehlt oder stimmt nicht: die Daten wurden trotzdem übernommen.</source>
+        <translation>Die Prüfsumme der Datei fehlt oder stimmt nicht: die Daten wurden trotzdem übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm7</name>

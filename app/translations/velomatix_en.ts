@@ -1389,6 +1389,18 @@
         <source>Ohne Pausen</source>
         <translation>No stops</translation>
     </message>
+    <message>
+        <source>Die Datei ist abgeschnitten: übernommen wurde die Fahrt bis zur Schnittstelle.</source>
+        <translation>The file is truncated: the ride up to the cut was imported.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: übernommen wurde, was vor der beschädigten Stelle lag.</source>
+        <translation>The file is damaged: what came before the damaged part was imported.</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der Datei fehlt oder stimmt nicht: die Daten wurden trotzdem übernommen.</source>
+        <translation>The file&apos;s checksum is missing or wrong: the data were imported all the same.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm7</name>

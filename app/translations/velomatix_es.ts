@@ -1389,6 +1389,18 @@
         <source>Ohne Pausen</source>
         <translation>Sin pausas</translation>
     </message>
+    <message>
+        <source>Die Datei ist abgeschnitten: übernommen wurde die Fahrt bis zur Schnittstelle.</source>
+        <translation>El archivo está truncado: se importó el recorrido hasta el corte.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: übernommen wurde, was vor der beschädigten Stelle lag.</source>
+        <translation>El archivo está dañado: se importó lo que precedía a la parte dañada.</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der Datei fehlt oder stimmt nicht: die Daten wurden trotzdem übernommen.</source>
+        <translation>Falta la suma de control del archivo o no coincide: los datos se importaron de todos modos.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm7</name>

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "import/fit_decoder.h"
 #include "import/fit_store.h"
 
 namespace vx {
@@ -29,6 +30,26 @@ TForm570::TForm570(AppState& app, QWidget* parent)
 void TForm570::retranslate() {
     L_Altglatt->setText(tr("Höhenkorrektur"));
     L_NoStops->setText(tr("Ohne Pausen"));
+    Look->setText(damageText());
+    Look->setToolTip(Look->text());
+}
+
+// What was wrong with a file that was imported all the same; empty for a sound file.
+QString TForm570::damageText() const {
+    QStringList lines;
+    if (import_.damage & kFitTruncated)
+        lines << tr(
+            "Die Datei ist abgeschnitten: übernommen wurde die Fahrt bis zur "
+            "Schnittstelle.");
+    if (import_.damage & kFitUnreadable)
+        lines << tr(
+            "Die Datei ist beschädigt: übernommen wurde, was vor der beschädigten Stelle "
+            "lag.");
+    if (import_.damage & kFitBadChecksum)
+        lines << tr(
+            "Die Prüfsumme der Datei fehlt oder stimmt nicht: die Daten wurden trotzdem "
+            "übernommen.");
+    return lines.join(QLatin1Char(' '));
 }
 
 void TForm570::changeEvent(QEvent* e) {
@@ -38,7 +59,9 @@ void TForm570::changeEvent(QEvent* e) {
 
 ImportWindow::Read TForm570::readFile(const std::string& path) {
     import_ = ImportFitPath(path, app_.settings.rider_folder, *app_.trip);
-    Read r{import_.ok, import_.message, import_.base_name, {}, {}, import_.warnings, {}};
+    Read r{import_.ok, import_.message, import_.base_name, {}, {}, import_.warnings, damageText()};
+    Look->setVisible(!r.look.isEmpty());
+    Look->setToolTip(r.look);
     r.buttons = {.bike_power = import_.can_store_bike_power(),
                  .bike_heart_rate = import_.can_store_bike_heart_rate(),
                  .run = import_.can_store_run()};

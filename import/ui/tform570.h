@@ -27,6 +27,7 @@ class TForm570 : public ImportWindow {
 
   private:
     void retranslate();
+    QString damageText() const;
     FitImport import_;
 };
 

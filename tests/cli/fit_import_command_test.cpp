@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "import/fit_records.h"
 #include "support/temp_dir.h"
 #include "tests/cli/cli_run.h"
 #include "tests/import/fit_writer.h"
@@ -68,9 +69,6 @@ TEST(CliFitImport, StoresUnderTheSportTypeAndOptions) {
 
 TEST(CliFitImport, RefusalsStoreNothing) {
     test::TempDir root;
-    std::vector<std::uint8_t> truncated = test::ReadBytes(test::FitFixture("plain_activity.fit"));
-    truncated.resize(truncated.size() / 2);
-    test::WriteBytes(root.file("truncated.fit"), truncated);
     test::WriteBytes(root.file("short.fit"), test::SteadyRide(59));
     test::WriteBytes(root.file("ride.gpx"), {'<', '?'});
     const std::string sparse = test::FitFixture("sparse_pause.fit");
@@ -79,7 +77,6 @@ TEST(CliFitImport, RefusalsStoreNothing) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{root.file("truncated.fit")}, "the file is truncated"},
         {{root.file("short.fit")}, "DATEN NICHT AUSWERTBAR"},
         {{root.file("missing.fit")}, "missing.fit"},
         {{sparse, "--sport", "0"}, "cannot be stored as sport type 0"},
@@ -99,17 +96,38 @@ TEST(CliFitImport, RefusalsStoreNothing) {
     }
 }
 
-TEST(CliFitImport, ChecksumWarningsAreReportedAndTheTripStored) {
+TEST(CliFitImport, DamagedFilesAreStoredAsFarAsReadWithAWarning) {
     UtcZone utc;
-    test::TempDir root;
-    std::vector<std::uint8_t> bytes = test::ReadBytes(test::FitFixture("plain_activity.fit"));
-    bytes.back() ^= 0xFF;  // the file CRC
-    test::WriteBytes(root.file("ride.FIT"), bytes);
-    const test::CliResult r =
-        RunCli(root.path(), {"import", root.file("ride.FIT"), "--rider", "ANNA"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(Value(r.out, "warning").find("file CRC"), std::string::npos) << r.out;
-    EXPECT_EQ(Value(r.out, "count"), "299");
+    const std::vector<std::uint8_t> whole = test::ReadBytes(test::FitFixture("plain_activity.fit"));
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* warning;
+    };
+    std::vector<Case> cases = {{"bad CRC", whole, "file CRC"},
+                               {"cut in half", whole, "the file is truncated"}};
+    cases[0].bytes.back() ^= 0xFF;
+    cases[1].bytes.resize(whole.size() / 2);  // a device that lost power
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir root;
+        test::WriteBytes(root.file("ride.FIT"), c.bytes);
+        // The records read: one per second, the last one just past the trip.
+        const std::size_t records = ReadFitActivity(c.bytes).activity.records.size();
+        ASSERT_GT(records, 100u);
+
+        const test::CliResult r =
+            RunCli(root.path(), {"import", root.file("ride.FIT"), "--rider", "ANNA"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(Value(r.out, "warning").find(c.warning), std::string::npos) << r.out;
+        EXPECT_EQ(Value(r.out, "count"), std::to_string(records - 1));
+        EXPECT_EQ(Deos(root.path()).size(), 1u);
+
+        const test::CliResult dump = RunCli(root.path(), {"fit-dump", root.file("ride.FIT")});
+        ASSERT_EQ(dump.code, 0) << dump.err;
+        EXPECT_NE(dump.err.find(c.warning), std::string::npos) << dump.err;
+        EXPECT_EQ(std::size_t(std::count(dump.out.begin(), dump.out.end(), '\n')), records + 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "import/fit_import.h"
@@ -37,13 +39,20 @@ std::vector<std::uint8_t> WithRecords(std::function<void(FitWriter&)> more,
     return w.finish();
 }
 
-TEST(FitDecoder, MalformedFilesAreRefusedAndLeaveTheTripAlone) {
+TEST(FitDecoder, FilesWithoutAFitHeaderAreRefusedAndLeaveTheTripAlone) {
     const std::vector<Malformed> cases = {
         {"too short",
          [] {
              return std::vector<std::uint8_t>{14, 0x20, 0, 0, 0};
          },
          "too short"},
+        {"cut inside its 14-byte header",
+         [] {
+             auto f = test::SteadyRide(100);
+             f.resize(13);
+             return f;
+         },
+         "too short for its 14-byte FIT file header"},
         {"header length 13",
          [] {
              auto f = WithRecords([](FitWriter&) {});
@@ -58,43 +67,14 @@ TEST(FitDecoder, MalformedFilesAreRefusedAndLeaveTheTripAlone) {
              return f;
          },
          "no \".FIT\" signature"},
-        {"truncated",
-         [] {
-             auto f = test::SteadyRide(100);
-             f.resize(f.size() - 9);
-             return f;
-         },
-         "truncated"},
-        {"undefined local type",
-         [] { return WithRecords([](FitWriter& w) {
-                  w.data(3, {1, 2, 3});
-              }); },
-         "local message type 3 has no definition"},
-        {"compressed timestamp first",
+        {"nothing readable after the header",
          [] {
              FitWriter w;
              w.define(0, kFitRecordMessage, {{3, 1, test::kFitUint8}});
              w.compressed(0, 5, {120});
              return w.finish();
          },
-         "before any full timestamp"},
-        {"unknown architecture",
-         [] { return WithRecords([](FitWriter& w) {
-                  w.raw({0x42, 0, 2, 20, 0, 0});
-              }); },
-         "unknown architecture 2"},
-        {"message past the data size",
-         [] {
-             auto f = test::SteadyRide(20);
-             f[4] = static_cast<std::uint8_t>(f[4] - 3);  // data size 3 bytes short
-             return f;
-         },
-         "runs past the end of the data"},
-        {"definition cut off",
-         [] { return WithRecords([](FitWriter& w) {
-                  w.raw({0x42, 0, 0, 20});
-              }); },
-         "runs past the end of the data"},
+         "no records"},
     };
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +86,113 @@ TEST(FitDecoder, MalformedFilesAreRefusedAndLeaveTheTripAlone) {
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
         EXPECT_EQ(trip.count, 42);
         EXPECT_EQ(trip.records[1].power_w, 7);
+    }
+}
+
+// Writes the header's data size and its header CRC anew.
+void SetDataSize(std::vector<std::uint8_t>& file, std::uint32_t size) {
+    for (int i = 0; i < 4; ++i) file[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+    const std::uint16_t crc = FitCrc(std::span(file).first(12));
+    file[12] = static_cast<std::uint8_t>(crc);
+    file[13] = static_cast<std::uint8_t>(crc >> 8);
+}
+
+// A file damaged after its header keeps every message before the fault and says what was
+// wrong: a device that lost power, a writer that stopped, a corrupted block.
+TEST(FitDecoder, DamageAfterTheHeaderKeepsTheMessagesBeforeIt) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::uint8_t>()> file;
+        std::size_t records;
+        unsigned damage;
+        const char* warning;
+    };
+    // SteadyRide: a 14-byte header, file_id (definition 12 bytes, data 6), the record
+    // definition (30 bytes), then 18 bytes per record.
+    const std::size_t first_record = 14 + 12 + 6 + 30;
+    const std::vector<Case> cases = {
+        {"cut inside the last record",
+         [] {
+             auto f = test::SteadyRide(100);
+             f.resize(f.size() - 9);
+             return f;
+         },
+         99, kFitTruncated, "the file is truncated"},
+        {"cut after the third record",
+         [=] {
+             auto f = test::SteadyRide(100);
+             f.resize(first_record + 3 * 18);
+             return f;
+         },
+         3, kFitTruncated, "announces"},
+        {"cut inside the record definition",
+         [=] {
+             auto f = test::SteadyRide(100);
+             f.resize(first_record - 5);
+             return f;
+         },
+         0, kFitTruncated, "announces"},
+        {"message past the data size",
+         [] {
+             auto f = test::SteadyRide(20);
+             SetDataSize(f, (f[4] | (f[5] << 8)) - 3);  // 3 bytes short
+             return f;
+         },
+         19, kFitTruncated | kFitBadChecksum, "inside the message"},
+        {"definition cut off",
+         [] { return WithRecords([](FitWriter& w) {
+                  w.raw({0x42, 0, 0, 20});
+              }); }, 10,
+         kFitTruncated, "inside the message"},
+        {"undefined local type",
+         [] { return WithRecords([](FitWriter& w) {
+                  w.data(3, {1, 2, 3});
+              }); }, 10, kFitUnreadable,
+         "local message type 3 without a definition"},
+        {"unknown architecture",
+         [] { return WithRecords([](FitWriter& w) {
+                  w.raw({0x42, 0, 2, 20, 0, 0});
+              }); }, 10,
+         kFitUnreadable, "unknown architecture 2"},
+        {"unfinished: no data size, no CRC",
+         [] {
+             auto f = test::SteadyRide(50);
+             f.resize(f.size() - 2);
+             SetDataSize(f, 0);
+             return f;
+         },
+         50, kFitTruncated, "no data size"},
+        {"unfinished: no data size, a CRC",
+         [] {
+             auto f = test::SteadyRide(50);
+             f.resize(f.size() - 2);
+             SetDataSize(f, 0);
+             const std::uint16_t crc = FitCrc(f);
+             f.push_back(static_cast<std::uint8_t>(crc));
+             f.push_back(static_cast<std::uint8_t>(crc >> 8));
+             return f;
+         },
+         50, kFitTruncated, "no data size"},
+        {"a block after the CRC that is no FIT file",
+         [] {
+             auto f = test::SteadyRide(30);
+             f.insert(f.end(), 20, 0x00);
+             return f;
+         },
+         30, kFitUnreadable, "20 bytes after the data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FitActivityRead read = ReadFitActivity(c.file());
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_EQ(read.activity.records.size(), c.records);
+        EXPECT_EQ(read.damage, c.damage);
+        EXPECT_EQ(read.warnings.size(), std::size_t(std::popcount(c.damage)));
+        EXPECT_TRUE(std::ranges::any_of(read.warnings, [&](const std::string& w) {
+            return w.find(c.warning) != std::string::npos;
+        })) << read.warnings.front();
+        for (std::size_t i = 0; i < read.activity.records.size(); ++i)
+            EXPECT_EQ(read.activity.records[i].get(FitValue::Power), 200 + i % 50) << i;
     }
 }
 
@@ -262,17 +349,37 @@ TEST(FitDecoder, BadCrcsAreWarningsAndTheDataAreStillRead) {
     ASSERT_EQ(r.warnings.size(), 2u);
     EXPECT_NE(r.warnings[0].find("header CRC"), std::string::npos);
     EXPECT_NE(r.warnings[1].find("file CRC"), std::string::npos);
+    EXPECT_EQ(r.damage, unsigned(kFitBadChecksum));
     EXPECT_EQ(r.count, 100);
 }
 
-TEST(FitDecoder, ReadingStopsAtTheHeaderDataSize) {
+TEST(FitDecoder, ChainedFilesAreReadPartByPart) {
+    // Each part has its own definitions: the second defines its record as local type 1 too,
+    // with a 12-byte header.
     auto file = test::SteadyRide(70);
-    const auto chained = test::SteadyRide(200);  // a second file behind the first
+    test::FitWriter second(12);
+    second.define(1, kFitRecordMessage, {{253, 4, test::kFitUint32}, {7, 2, test::kFitUint16}});
+    for (std::uint32_t i = 70; i < 270; ++i) second.data(1, {kFitStart + 1 + i, 1000 + i});
+    const auto chained = second.finish();
     file.insert(file.end(), chained.begin(), chained.end());
+    FitDecode decode = DecodeFit(file, {});
+    EXPECT_EQ(decode.parts, 2u);
     const FitActivityRead read = ReadFitActivity(file);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_TRUE(read.warnings.empty());
-    EXPECT_EQ(read.activity.records.size(), 70u);
+    EXPECT_EQ(read.damage, 0u);
+    ASSERT_EQ(read.activity.records.size(), 270u);
+    EXPECT_EQ(read.activity.records[69].get(FitValue::Power), 219);
+    EXPECT_EQ(read.activity.records[70].get(FitValue::Power), 1070);
+    EXPECT_EQ(read.activity.records[269].timestamp, kFitStart + 270);
+    EXPECT_EQ(read.activity.time_created, kFitStart);
+
+    // A second part cut off keeps the first whole.
+    file.resize(file.size() - 30);
+    const FitActivityRead cut = ReadFitActivity(file);
+    ASSERT_TRUE(cut.ok) << cut.error;
+    EXPECT_EQ(cut.damage, unsigned(kFitTruncated));
+    EXPECT_EQ(cut.activity.records.size(), 70u + 200u - 4u);  // CRC and 4 x 7 bytes
 }
 
 TEST(FitDecoder, TheFileCrcMayBeMissing) {
@@ -281,6 +388,8 @@ TEST(FitDecoder, TheFileCrcMayBeMissing) {
     w.data(0, test::SteadyRecord(kFitStart, 0));
     const FitActivityRead read = ReadFitActivity(w.finish(/*with_crc=*/false));
     ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.activity.records.size(), 1u);
+    EXPECT_EQ(read.damage, unsigned(kFitBadChecksum));
     ASSERT_EQ(read.warnings.size(), 1u);
     EXPECT_NE(read.warnings[0].find("no CRC"), std::string::npos);
 }

@@ -186,5 +186,57 @@ TEST(FitFixtures, SparseRecordingHoldsThePauseAndMovesBetweenRecords) {
     EXPECT_NEAR(stored.records[382].distance_km, 2.8575, 1e-5);
 }
 
+TEST(FitFixtures, ChainedPartsImportLikeOneFile) {
+    // The steady ride of plain_activity.fit written as two chained files of 150 s each.
+    const Imported chained = Import("chained_activity.fit");
+    const Imported plain = Import("plain_activity.fit");
+    ASSERT_TRUE(chained.import.ok) << chained.import.message;
+    EXPECT_TRUE(chained.import.warnings.empty());
+    EXPECT_EQ(chained.import.base_name, plain.import.base_name);
+    EXPECT_EQ(chained.import.record_messages, 300);
+    EXPECT_EQ(chained.import.laps, 2);
+    ASSERT_EQ(chained.trip->count, plain.trip->count);
+    for (std::int32_t k = 1; k <= plain.trip->count; ++k)
+        EXPECT_EQ(chained.trip->records[k], plain.trip->records[k]) << k;
+}
+
+// The strap's beats in hr_messages.fit: beat k at 256 + 819 k in 1/1024 s after the first
+// record, with heart rate 100 + k % 40.
+constexpr std::int64_t kBeats = 374;
+std::int64_t BeatAt(std::int64_t k) {
+    return 256 + 819 * k;
+}
+
+// The heart rate over the second before second i: each beat's rate holds until the next beat.
+float BeatsBefore(std::int32_t i) {
+    const std::int64_t from = 1024 * std::int64_t{i - 1}, to = 1024 * std::int64_t{i};
+    std::int64_t sum = 0, weight = 0;
+    for (std::int64_t k = 0; k + 1 < kBeats; ++k) {
+        const std::int64_t overlap = std::min(BeatAt(k + 1), to) - std::max(BeatAt(k), from);
+        if (overlap <= 0) continue;
+        sum += overlap * (100 + k % 40);
+        weight += overlap;
+    }
+    return weight ? static_cast<float>(std::round(double(sum) / double(weight))) : 0.0f;
+}
+
+TEST(FitFixtures, HeartRateOfHrMessagesFillsRecordsWithoutOne) {
+    const Imported r = Import("hr_messages.fit");
+    ASSERT_TRUE(r.import.ok) << r.import.message;
+    EXPECT_TRUE(r.import.warnings.empty());
+    const Trip& trip = *r.trip;
+    ASSERT_EQ(trip.count, 300);
+    for (std::int32_t k = 1; k < trip.count; ++k) {
+        const std::int32_t i = k - 1;
+        SCOPED_TRACE(testing::Message() << "second " << i);
+        // The records of the first 30 s keep their own heart rate.
+        EXPECT_EQ(trip.records[k].heart_rate_bpm, i < 30 ? 90.0f : BeatsBefore(i));
+        EXPECT_EQ(trip.records[k].power_w, float(200 + i % 50));
+    }
+    // A second across the drop from 139 to 100 (beat 40 at 32.24 s) weighs both.
+    EXPECT_EQ(trip.records[34].heart_rate_bpm, 109.0f);
+    EXPECT_EQ(trip.records[31].heart_rate_bpm, 136.0f);
+}
+
 }  // namespace
 }  // namespace vx

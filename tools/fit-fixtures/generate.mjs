@@ -265,6 +265,75 @@ function invalidValues() {
     return e.close();
 }
 
+// A ride a device wrote as two chained files, each with its own header, definitions and CRC:
+// the first holds seconds 0 .. 149 of the steady ride, the second seconds 150 .. 299.
+function chainedActivity() {
+    const first = new Encoder();
+    fileId(first);
+    timerEvent(first, FIRST, "start");
+    for (let i = 0; i < 150; ++i) first.onMesg(M.RECORD, steady(i));
+    lap(first, FIRST + 149, FIRST, 149, 149 * 8.25);
+    const second = new Encoder();
+    second.onMesg(M.FILE_ID, { type: "activity", manufacturer: "development", product: 1,
+                               serialNumber: 1234, timeCreated: FIRST + 150 });
+    for (let i = 150; i < 300; ++i) second.onMesg(M.RECORD, steady(i));
+    lap(second, FIRST + 299, FIRST + 149, 150, 299 * 8.25);
+    finish(second, FIRST + 299, 299, 299 * 8.25, 2);
+    const a = first.close();
+    const b = second.close();
+    const out = new Uint8Array(a.length + b.length);
+    out.set(a, 0);
+    out.set(b, a.length);
+    return out;
+}
+
+// Heart rate from a strap that buffers it: the records of the first 30 seconds carry a heart
+// rate of their own (90), the others none. The strap's beats come in hr messages written
+// after the records: beat k at event count HR_EVENT0 + k * HR_STEP (1/1024 s) with the
+// filtered heart rate hrBpm(k). The first hr message ties beat 0 to the time FIRST + 0.25 s;
+// the ones after it carry eight beats each, their event counts packed as 12-bit steps.
+export const HR_EVENT0 = 4000 * 1024;
+export const HR_STEP = 819;  // about 0.8 s
+export const hrBpm = (k) => 100 + (k % 40);
+export const HR_BEATS = 374;  // up to about second 299
+
+function pack12(values) {
+    const bytes = new Array(Math.ceil(values.length * 12 / 8)).fill(0);
+    values.forEach((v, j) => {
+        for (let b = 0; b < 12; ++b)
+            if ((v >> b) & 1) bytes[(j * 12 + b) >> 3] |= 1 << ((j * 12 + b) & 7);
+    });
+    return bytes;
+}
+
+function hrMessages() {
+    const e = new Encoder();
+    fileId(e);
+    timerEvent(e, FIRST, "start");
+    for (let i = 0; i < 300; ++i) {
+        const { heartRate, ...rest } = steady(i);
+        e.onMesg(M.RECORD, i < 30 ? { ...rest, heartRate: 90 } : rest);
+    }
+    timerEvent(e, FIRST + 299, "stopAll");
+    e.onMesg(M.HR, {
+        timestamp: FIRST,
+        fractionalTimestamp: 0.25,
+        eventTimestamp: [HR_EVENT0 / 1024],
+        filteredBpm: [hrBpm(0)],
+    });
+    for (let k = 1; k < HR_BEATS; k += 8) {
+        const beats = [];
+        for (let j = k; j < Math.min(k + 8, HR_BEATS); ++j) beats.push(j);
+        e.onMesg(M.HR, {
+            filteredBpm: beats.map(hrBpm),
+            eventTimestamp12: pack12(beats.map((j) => (HR_EVENT0 + j * HR_STEP) & 0xfff)),
+        });
+    }
+    lap(e, FIRST + 299, FIRST, 299, 299 * 8.25);
+    finish(e, FIRST + 299, 299, 299 * 8.25, 1);
+    return e.close();
+}
+
 // A steady 1 Hz ride of the given length, for the benchmark comparison.
 export function longRide(seconds) {
     const e = new Encoder();
@@ -288,6 +357,8 @@ const fixtures = {
     "timestamp_last.fit": timestampLast,
     "mixed_fields.fit": mixedFields,
     "invalid_values.fit": invalidValues,
+    "chained_activity.fit": chainedActivity,
+    "hr_messages.fit": hrMessages,
 };
 
 if (process.argv[1] && path.resolve(process.argv[1]) === path.resolve(new URL(import.meta.url).pathname)) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/startup.h"
+#include "app/ui/language.h"
 #include "import/fit_writer.h"
 #include "import/ui/tform570.h"
 #include "support/temp_dir.h"
@@ -79,6 +80,38 @@ class TForm570Test : public QObject {
         QCOMPARE(s.closed, 0);
         QCOMPARE(s.app.trip->count, converted);  // ready for another sport type
         QCOMPARE(s.app.trips.list.entry_count(), std::size_t(0));
+    }
+
+    void aCutOffFileIsImportedAndTheWindowSaysSoInItsLanguage() {
+        Session s;
+        test::TempDir d;
+        std::vector<std::uint8_t> bytes =
+            test::ReadBytes((Fixture("plain_activity.fit")).toStdString());
+        bytes.resize(bytes.size() * 2 / 3);  // a device that lost power
+        test::WriteBytes(d.file("cut.fit"), bytes);
+        s.window.show();
+        s.window.loadFile(QString::fromStdString(d.file("cut.fit")));
+        QVERIFY(s.window.Look->isVisible());
+        const char* expected[] = {"Die Datei ist abgeschnitten", "The file is truncated",
+                                  "El archivo está truncado"};
+        for (int language : {0, 1, 2}) {
+            InstallLanguage(language);
+            QCoreApplication::processEvents();
+            QVERIFY2(s.window.Look->text().startsWith(QString::fromUtf8(expected[language])),
+                     qPrintable(s.window.Look->text()));
+        }
+        InstallLanguage(0);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(s.window.SB_BPO, Qt::LeftButton);
+        QCOMPARE(s.closed, 1);
+        QCOMPARE(s.app.trips.list.entry_count(), std::size_t(1));
+        QVERIFY(s.app.trip->count > 150);
+
+        // A sound file after it shows no such line.
+        Session sound;
+        sound.window.show();
+        sound.window.loadFile(Fixture("plain_activity.fit"));
+        QVERIFY(!sound.window.Look->isVisible());
     }
 
     void noRecordsEnableNoButtonAndCancelCloses() {
