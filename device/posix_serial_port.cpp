@@ -113,8 +113,9 @@ long PosixSerialPort::Read(std::uint8_t* buffer, std::size_t n) {
     if (n == 0) return 0;
     const ssize_t r = ::read(fd_, buffer, n);
     if (r > 0) return static_cast<long>(r);
-    if (r < 0 && (errno == EAGAIN || errno == EINTR)) return 0;
-    lost_ = true;  // EIO after a hang-up, or end of file
+    // raw mode without a minimum count: an empty queue reads as 0 (or EAGAIN)
+    if (r == 0 || errno == EAGAIN || errno == EINTR) return 0;
+    lost_ = true;  // EIO after a hang-up
     return -1;
 }
 
@@ -140,11 +141,12 @@ WaitResult PosixSerialPort::WaitReceive(int timeout_ms) {
         [[maybe_unused]] const ssize_t got = ::read(wake_fd_, &v, sizeof v);
         return WaitResult::Woken;
     }
-    if (fds[0].revents & POLLIN) return WaitResult::Ready;
+    // a hung-up terminal also reports readable, and reads as empty: the hang-up goes first
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
         lost_ = true;
         return WaitResult::Lost;
     }
+    if (fds[0].revents & POLLIN) return WaitResult::Ready;
     return r == 0 ? WaitResult::Timeout : WaitResult::Failed;
 }
 
