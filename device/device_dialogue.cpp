@@ -282,6 +282,7 @@ void DeviceDialogue::StartTripList() {
     DelayMs(*env_.clock, 200);
     DrainInput(*port_);
     lines_.Clear();
+    logged_lines_ = 0;
     const unsigned generation = worker_generation_ = generation_;
     TSerThread::Handlers h;
     h.chunk = [this](std::string_view chunk) { return TripListChunk(chunk); };
@@ -311,7 +312,10 @@ void DeviceDialogue::StartTripList() {
 bool DeviceDialogue::TripListChunk(std::string_view chunk) {
     for (const std::string& raw : lines_.Add(chunk)) {
         const std::string line(FromFirstPrintable(raw));
-        Post({DeviceEventKind::Log, DeviceText::None, line});
+        if (logged_lines_ < kMaxLoggedLines) {
+            ++logged_lines_;
+            Post({DeviceEventKind::Log, DeviceText::None, line});
+        }
         switch (ClassifyTripLine(line)) {
             case TripLineKind::End:
                 if (trips_ == 0 && skipped_ > 0) {
@@ -330,11 +334,11 @@ bool DeviceDialogue::TripListChunk(std::string_view chunk) {
                 timer_ = true;
                 return false;
             case TripLineKind::Trip:
-                if (ExpectedRecords(line) > kShortTripRecords) {
+                if (ExpectedRecords(line) <= kShortTripRecords) {
+                    ++skipped_;
+                } else if (trips_ < kMaxDeviceTrips) {  // a device holds at most 999
                     ++trips_;
                     Post({DeviceEventKind::AddTrip, DeviceText::None, line});
-                } else {
-                    ++skipped_;
                 }
                 break;
             case TripLineKind::Other:

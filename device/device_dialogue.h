@@ -57,6 +57,9 @@ enum DeviceOperation {
 };
 
 constexpr int kMaxClearRetries = 5;
+// Caps on what a device can make the window hold.
+constexpr int kMaxDeviceTrips = 999;
+constexpr int kMaxLoggedLines = 4000;
 
 class DeviceDialogue {
   public:
@@ -125,6 +128,7 @@ class DeviceDialogue {
     std::atomic<unsigned> generation_{0};
     unsigned worker_generation_ = 0;  // set before the worker starts, read by it  // calls the
                                       // worker posted before a close are dropped
+    int logged_lines_ = 0;            // worker only, while it runs
     LineCollector lines_;             // the worker's line accumulator (mode 1)
 };
 

@@ -48,7 +48,7 @@ DeviceRunResult RunDeviceTask(DeviceEnvironment env, int device_port, int task, 
     Clock& clock = *env.clock;
     env.post = [&queue](std::function<void()> call) { queue.Post(std::move(call)); };
     env.show = [&](const DeviceEvent& e) {
-        result.events.push_back(e);
+        if (result.events.size() < 10000) result.events.push_back(e);
         switch (e.kind) {
             case DeviceEventKind::AddTrip:
                 result.trips.push_back(e.text);

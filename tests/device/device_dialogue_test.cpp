@@ -103,6 +103,17 @@ TEST(DeviceDialogue, TripListKeepsEveryLineOfAChunkInOrder) {
     }
 }
 
+TEST(DeviceDialogue, AFloodOfTripsIsCapped) {
+    FakeDevice flood;
+    const std::string line = sim::TripLine({7, 2014, 7, 5, 9, 30, 15, 3601});
+    flood.trip_lines.assign(3000, line);
+    flood.trip_lines.push_back(std::string(20000, 'x'));  // a line without end
+    Bench bench({&flood});
+    const DeviceRunResult r = bench.Run(kTaskDownload);
+    EXPECT_EQ(r.outcome, DeviceOutcome::TripsListed);
+    EXPECT_EQ(r.trips.size(), std::size_t(kMaxDeviceTrips));
+}
+
 TEST(DeviceDialogue, EmptyAndShortListsAndOldFirmware) {
     FakeDevice empty;
     empty.end_line = "NO RIDES IN MEMORY";

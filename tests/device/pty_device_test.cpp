@@ -73,12 +73,24 @@ TEST(PtyCli, DeviceCommandsAgainstTheSimulator) {
     const std::vector<CliCase> cases = {
         {"id", {}, "id", 0, {"id: " + sim::IdLine(80512), "firmware: 80512"}, ""},
         {"trips in separate writes", {}, "trips", 0, listed, ""},
-        {"trips in one write", WithFaults({.one_write = true, .unplug_on = {}}), "trips", 0, listed, ""},
-        {"trips split across writes", WithFaults({.split_lines = true, .unplug_on = {}}), "trips", 0, listed, ""},
+        {"trips in one write", WithFaults({.one_write = true, .unplug_on = {}}), "trips", 0, listed,
+         ""},
+        {"trips split across writes", WithFaults({.split_lines = true, .unplug_on = {}}), "trips",
+         0, listed, ""},
         {"no trips", no_trips, "trips", 0, {"trips: none"}, ""},
         {"old firmware", old_firmware, "trips", 2, {}, "firmware is too old"},
-        {"garbage id", WithFaults({.garbage_id = true, .unplug_on = {}}), "id", 2, {}, "no Torkon answered"},
-        {"sleeping", WithFaults({.silent = true, .unplug_on = {}}), "trips", 2, {}, "no Torkon answered"},
+        {"garbage id",
+         WithFaults({.garbage_id = true, .unplug_on = {}}),
+         "id",
+         2,
+         {},
+         "no Torkon answered"},
+        {"sleeping",
+         WithFaults({.silent = true, .unplug_on = {}}),
+         "trips",
+         2,
+         {},
+         "no Torkon answered"},
         {"unplugged at the list", WithFaults({.unplug_on = "DT"}), "trips", 2, {}, "went away"},
         {"unplugged at the id", WithFaults({.unplug_on = "ID"}), "id", 2, {}, "went away"},
     };
@@ -118,7 +130,8 @@ TEST(PtyCli, ClearAnswersEveryQuestion) {
 TEST(PtyDialogue, SearchFindsTheDeviceOnTheFourthPort) {
     std::vector<std::unique_ptr<TorkonSim>> sims;
     for (int i = 0; i < 3; ++i)
-        sims.push_back(std::make_unique<TorkonSim>(WithFaults({.garbage_id = true, .unplug_on = {}})));
+        sims.push_back(
+            std::make_unique<TorkonSim>(WithFaults({.garbage_id = true, .unplug_on = {}})));
     sims.push_back(std::make_unique<TorkonSim>());
     DeviceEnvironment env;
     for (const auto& s : sims) env.ports.push_back(s->path());

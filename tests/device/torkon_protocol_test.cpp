@@ -81,3 +81,51 @@ TEST(PortTable, ProbeListHoldsTheExistingPortsInOrder) {
 
 }  // namespace
 }  // namespace vx
+
+#include "device/com_setup.h"
+
+namespace vx {
+namespace {
+
+TEST(ComSetup, DefaultsTextsAndQueueButtons) {
+    const ComSetup s = DefaultComSetup();
+    EXPECT_EQ(s.port, 15);
+    EXPECT_EQ(s.line.baud, 4800u);
+    EXPECT_EQ(s.line.data_bits, 8);
+    EXPECT_EQ(s.line.parity, 0);
+    EXPECT_EQ(s.receive_queue, 2048);
+    LineSettings line;
+    EXPECT_TRUE(ParseLineSettingsText("baud=9600 parity=e data=7 stop=1.5", line));
+    EXPECT_EQ(line.parity, 2);
+    EXPECT_TRUE(line.parity_check);
+    EXPECT_EQ(line.stop_bits, 1);
+    EXPECT_FALSE(ParseLineSettingsText("baud=9600 parity=X", line));
+    EXPECT_EQ(line.baud, 9600u) << "a refused text leaves the line";
+    EXPECT_EQ(DoubleQueue(1048576), 1048576);
+    EXPECT_EQ(DoubleQueue(524288), 1048576);
+    EXPECT_EQ(HalveQueue(1), 1);
+    EXPECT_EQ(HalveQueue(2048), 1024);
+}
+
+}  // namespace
+}  // namespace vx
+
+#include <clocale>
+
+namespace vx {
+namespace {
+
+TEST(Locale, NumbersStayInTheCLocaleUnderAGermanDesktop) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE"))
+        GTEST_SKIP() << "no German locale installed";
+    const DeviceTrip t = ParseDeviceTrip(sim::TripLine({1234, 2014, 7, 5, 9, 30, 15, 1234567}));
+    EXPECT_EQ(FormatDeviceTrip(t), "1234 05.07.2014 09:30:15 1234567");
+    LineSettings line;
+    EXPECT_TRUE(ParseLineSettingsText("baud=19200 stop=1.5", line));
+    EXPECT_EQ(line.stop_bits, 1);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
+}  // namespace vx
