@@ -17,7 +17,7 @@ constexpr int kDialogueTimeoutMs = 15000;
 std::string FailureText(const DeviceRunResult& r, const std::string& port) {
     switch (r.outcome) {
         case DeviceOutcome::NotFound:
-            return "no Torkon answered on " + port + " (TORKON SLEEPING ???" ")";
+            return "no Torkon answered on " + port + " (TORKON SLEEPING \?\?\?)";
         case DeviceOutcome::PortUnavailable:
             return "cannot open the port " + port;
         case DeviceOutcome::OldFirmware:

@@ -171,7 +171,7 @@ bool DeviceDialogue::RunSearch() {
     const std::vector<int> probe = BuildProbeList(env_.ports);
     for (std::size_t i = 0; i < probe.size() && i < kMaxSearchPorts; ++i) {
         port_number_ = probe[i];
-        Log(DeviceText::None, ComName(port_number_).replace(0, 0, "TEST "));
+        Log(DeviceText::None, "TEST " + ComName(port_number_));
         if (!OpenPort()) continue;
         DrainInput(*port_);
         DelayMs(*env_.clock, 50);

@@ -20,8 +20,8 @@ class CallQueue {
         }
         ready_.notify_one();
     }
-    // Waits at most ms for a call; runs all that wait.
-    void RunFor(std::int64_t ms) {
+    // Waits at most ms for a call; runs all that wait and returns their number.
+    std::size_t RunFor(std::int64_t ms) {
         std::deque<std::function<void()>> calls;
         {
             std::unique_lock lock(mutex_);
@@ -31,6 +31,7 @@ class CallQueue {
             calls.swap(calls_);
         }
         for (auto& call : calls) call();
+        return calls.size();
     }
 
   private:
@@ -84,9 +85,9 @@ DeviceRunResult RunDeviceTask(DeviceEnvironment env, int device_port, int task, 
         if (&clock == &SteadyClock())
             queue.RunFor(wait);
         else {
-            // a virtual clock: its time jumps, the worker's real time goes on meanwhile
+            // a virtual clock: its time jumps only while the worker has nothing to hand over
+            if (queue.RunFor(2) > 0) continue;
             clock.SleepMs(wait > 0 ? wait : 0);
-            queue.RunFor(2);
         }
         if (clock.NowMs() >= next_tick) {
             next_tick += 100;
