@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "app/ui/command_button.h"
@@ -79,7 +80,7 @@ TForm530::TForm530(AppState& app, PortTable ports, QWidget* main_window)
     SB_Help->hide();
     SB_Close_530 = new QPushButton(this);
     SB_Close_530->setObjectName(QStringLiteral("SB_Close_530"));
-    SB_Close_530->setGeometry(480, 440, 150, 30);
+    SB_Close_530->setGeometry(330, 440, 150, 30);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -218,6 +219,20 @@ void TForm530::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void TForm530::mousePressEvent(QMouseEvent* e) {
+    // a right click on the small spot at the lower right shows the dialogue log
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::RightButton && p.x() > 535 && p.x() < 555 && p.y() > 445 &&
+        p.y() < 455) {
+        if (!memo_opened_) Memo->clear();
+        memo_opened_ = true;
+        Memo->show();
+        Memo->raise();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
 void TForm530::B_CL_TripClick() {
     P_CT->hide();
     dialogue_->ConfirmClear();
@@ -289,8 +304,9 @@ void TForm530::show(const DeviceEvent& e) {
             P_CT->raise();
             break;
         case DeviceEventKind::BatchButton:
+            // the batch download arrives with the trip download; until then the button stays
+            // hidden rather than doing nothing
             B_GetMore->setText(eventText(e));
-            B_GetMore->setVisible(e.flag);
             break;
         case DeviceEventKind::TripPanel:
             P_Trip->setVisible(e.flag);

@@ -52,6 +52,7 @@ class TForm530 : public QWidget {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
   private:
     void FormActivate();
@@ -65,6 +66,7 @@ class TForm530 : public QWidget {
     std::unique_ptr<DeviceDialogue> dialogue_;
     std::vector<QWidget*> disabled_;
     int tag_ = 0;
+    bool memo_opened_ = false;  // the first right click on the log spot clears the log
 };
 
 }  // namespace vx

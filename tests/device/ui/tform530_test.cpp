@@ -59,6 +59,9 @@ class TForm530Test : public QObject {
         QVERIFY(w.P_Trip->isVisible());
         QVERIFY(!w.L_Com_ERR->isVisible());
         QVERIFY(!s.main_window->SB_DB->isEnabled());  // the main window waits
+        QVERIFY(!w.Memo->isVisible());
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(545, 450));  // the log spot
+        QVERIFY(w.Memo->isVisible());
         QTest::mouseClick(w.SB_Close_530, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QVERIFY(s.main_window->SB_DB->isEnabled());
