@@ -101,7 +101,7 @@ TEST(PtyCli, DeviceCommandsAgainstTheSimulator) {
         test::TempDir root;
         const auto start = std::chrono::steady_clock::now();
         const auto r = test::RunCli(root.path(), {"device", c.command, "--port", sim.path()});
-        EXPECT_LT(Elapsed(start), 4000);
+        EXPECT_LT(Elapsed(start), 6000);  // the longest: a silent device, 2 s line budget
         EXPECT_EQ(r.code, c.code) << r.err;
         std::string expected;
         for (const std::string& l : c.out) expected += l + "\n";
