@@ -87,6 +87,15 @@ const std::vector<Command>& Commands() {
          "cadence_rpm, distance_km, speed_kmh, power_w and temperature_c, \"-\" for a value the\n"
          "message does not hold or holds as invalid. Check sum warnings go to stderr.\n",
          FitDumpCommand},
+        {"device", "talk to a Torkon: identify it, list its trips, clear its memory",
+         "usage: velomatix-cli [--data DIR] device id|trips|clear [--port PATH]\n"
+         "id prints id (the identification line) and firmware (its number, 0 when none); trips\n"
+         "prints one line \"trip: NUMBER DD.MM.YYYY HH:MM:SS RECORDS\" per trip of more than 60\n"
+         "records, or \"trips: none\" (with short_trips when short ones were left out); clear\n"
+         "empties the device's memory and prints \"cleared: yes\". --port PATH talks to that\n"
+         "serial device; without it the stored COM port is tried and, when no Torkon answers\n"
+         "there, the other ports are searched and the port found is stored in the settings.\n",
+         DeviceCommand},
     };
     return commands;
 }

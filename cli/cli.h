@@ -40,6 +40,7 @@ int SettingsCommand(Context& ctx);
 int SummaryCommand(Context& ctx);
 int ModelPowerCommand(Context& ctx);
 int FitDumpCommand(Context& ctx);
+int DeviceCommand(Context& ctx);
 
 // Runs the tool; returns the exit code (0 ok, 2 failure).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

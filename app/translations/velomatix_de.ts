@@ -1380,6 +1380,97 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm530</name>
+    <message>
+        <source>Torkon aufwecken</source>
+        <translation>Torkon aufwecken</translation>
+    </message>
+    <message>
+        <source>und Schnittstellentest wiederholen</source>
+        <translation>und Schnittstellentest wiederholen</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Torkon wird geprüft</source>
+        <translation>Verbindung zum Torkon wird geprüft</translation>
+    </message>
+    <message>
+        <source>Schnittstelle nicht erreichbar</source>
+        <translation>Schnittstelle nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Verbindung OK</source>
+        <translation>Verbindung OK</translation>
+    </message>
+    <message>
+        <source>Übertragung abgeschlossen</source>
+        <translation>Übertragung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Speicher gelöscht</source>
+        <translation>Speicher gelöscht</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>COM-Geschwindigkeit zu hoch, bitte wiederholen</source>
+        <translation>COM-Geschwindigkeit zu hoch, bitte wiederholen</translation>
+    </message>
+    <message>
+        <source>Torkon muss aktiv sein</source>
+        <translation>Torkon muss aktiv sein</translation>
+    </message>
+    <message>
+        <source>Löschen abgebrochen</source>
+        <translation>Löschen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Neuer Versuch</source>
+        <translation>Neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Keine Fahrten im Speicher</source>
+        <translation>Keine Fahrten im Speicher</translation>
+    </message>
+    <message>
+        <source>Torkon mit alter Firmware, bitte aktualisieren</source>
+        <translation>Torkon mit alter Firmware, bitte aktualisieren</translation>
+    </message>
+    <message>
+        <source>Nur kurze Fahrten</source>
+        <translation>Nur kurze Fahrten</translation>
+    </message>
+    <message>
+        <source>Alle Fahrten löschen?</source>
+        <translation>Alle Fahrten löschen?</translation>
+    </message>
+    <message>
+        <source>Mehrere Fahrten laden</source>
+        <translation>Mehrere Fahrten laden</translation>
+    </message>
+    <message>
+        <source>Bitte Fahrt wählen (Pfeil anklicken)</source>
+        <translation>Bitte Fahrt wählen (Pfeil anklicken)</translation>
+    </message>
+    <message>
+        <source>JA    LÖSCHEN</source>
+        <translation>JA    LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>Torkon suchen</source>
+        <translation>Torkon suchen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm570</name>
     <message>
         <source>Höhenkorrektur</source>

@@ -1380,6 +1380,97 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm530</name>
+    <message>
+        <source>Torkon aufwecken</source>
+        <translation>Wake up torkon</translation>
+    </message>
+    <message>
+        <source>und Schnittstellentest wiederholen</source>
+        <translation>and repeat interface test</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Torkon wird geprüft</source>
+        <translation>Testing connection to torkon</translation>
+    </message>
+    <message>
+        <source>Schnittstelle nicht erreichbar</source>
+        <translation>Interface is not accessible</translation>
+    </message>
+    <message>
+        <source>Verbindung OK</source>
+        <translation>Connection OK</translation>
+    </message>
+    <message>
+        <source>Übertragung abgeschlossen</source>
+        <translation>Transfer complete</translation>
+    </message>
+    <message>
+        <source>Speicher gelöscht</source>
+        <translation>Memory cleared</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>COM-Geschwindigkeit zu hoch, bitte wiederholen</source>
+        <translation>COM speed to high, retry</translation>
+    </message>
+    <message>
+        <source>Torkon muss aktiv sein</source>
+        <translation>torkon must be active</translation>
+    </message>
+    <message>
+        <source>Löschen abgebrochen</source>
+        <translation>Clear device canceled</translation>
+    </message>
+    <message>
+        <source>Neuer Versuch</source>
+        <translation>New attempt</translation>
+    </message>
+    <message>
+        <source>Keine Fahrten im Speicher</source>
+        <translation>No riders at memory</translation>
+    </message>
+    <message>
+        <source>Torkon mit alter Firmware, bitte aktualisieren</source>
+        <translation>torkon with old firmware please update</translation>
+    </message>
+    <message>
+        <source>Nur kurze Fahrten</source>
+        <translation>Only short trips</translation>
+    </message>
+    <message>
+        <source>Alle Fahrten löschen?</source>
+        <translation>Delete all trips?</translation>
+    </message>
+    <message>
+        <source>Mehrere Fahrten laden</source>
+        <translation>Activating download repeatedly</translation>
+    </message>
+    <message>
+        <source>Bitte Fahrt wählen (Pfeil anklicken)</source>
+        <translation>Please select trip (click on arrow)</translation>
+    </message>
+    <message>
+        <source>JA    LÖSCHEN</source>
+        <translation>YES    DELETE</translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Torkon suchen</source>
+        <translation>Search torkon</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm570</name>
     <message>
         <source>Höhenkorrektur</source>

@@ -1380,6 +1380,97 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm530</name>
+    <message>
+        <source>Torkon aufwecken</source>
+        <translation>Despierte el torkon</translation>
+    </message>
+    <message>
+        <source>und Schnittstellentest wiederholen</source>
+        <translation>y repita la prueba de la interfaz</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Torkon wird geprüft</source>
+        <translation>Comprobando la conexión con el torkon</translation>
+    </message>
+    <message>
+        <source>Schnittstelle nicht erreichbar</source>
+        <translation>La interfaz no está accesible</translation>
+    </message>
+    <message>
+        <source>Verbindung OK</source>
+        <translation>Conexión correcta</translation>
+    </message>
+    <message>
+        <source>Übertragung abgeschlossen</source>
+        <translation>Transferencia completa</translation>
+    </message>
+    <message>
+        <source>Speicher gelöscht</source>
+        <translation>Memoria borrada</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>COM-Geschwindigkeit zu hoch, bitte wiederholen</source>
+        <translation>Velocidad COM demasiado alta, reintente</translation>
+    </message>
+    <message>
+        <source>Torkon muss aktiv sein</source>
+        <translation>el torkon debe estar activo</translation>
+    </message>
+    <message>
+        <source>Löschen abgebrochen</source>
+        <translation>Borrado cancelado</translation>
+    </message>
+    <message>
+        <source>Neuer Versuch</source>
+        <translation>Nuevo intento</translation>
+    </message>
+    <message>
+        <source>Keine Fahrten im Speicher</source>
+        <translation>No hay recorridos en la memoria</translation>
+    </message>
+    <message>
+        <source>Torkon mit alter Firmware, bitte aktualisieren</source>
+        <translation>torkon con firmware antiguo, actualícelo</translation>
+    </message>
+    <message>
+        <source>Nur kurze Fahrten</source>
+        <translation>Solo recorridos cortos</translation>
+    </message>
+    <message>
+        <source>Alle Fahrten löschen?</source>
+        <translation>¿Borrar todos los recorridos?</translation>
+    </message>
+    <message>
+        <source>Mehrere Fahrten laden</source>
+        <translation>Activar la descarga repetida</translation>
+    </message>
+    <message>
+        <source>Bitte Fahrt wählen (Pfeil anklicken)</source>
+        <translation>Seleccione un recorrido (haga clic en la flecha)</translation>
+    </message>
+    <message>
+        <source>JA    LÖSCHEN</source>
+        <translation>SÍ    BORRAR</translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Torkon suchen</source>
+        <translation>Buscar el torkon</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm570</name>
     <message>
         <source>Höhenkorrektur</source>

@@ -11,6 +11,8 @@
 #include "app/ui/application.h"
 #include "app/ui/help_window.h"
 #include "app/ui/tform1.h"
+#include "device/port_table.h"
+#include "device/ui/tform530.h"
 #include "diary/ui/tform3.h"
 #include "import/ui/import_window.h"
 #include "import/ui/tform570.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     QStringList rest, render;
     QString render_size = QStringLiteral("1600x900");
     bool render_distance = false;
+    std::optional<vx::PortTable> ports;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--data") && i + 1 < args.size())
             data_option = args[++i].toStdString();
@@ -52,7 +55,12 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (args[i] == QLatin1String("--size") && i + 1 < args.size())
             render_size = args[++i];
-        else if (args[i] == QLatin1String("--distance"))
+        else if (args[i] == QLatin1String("--ports") && i + 1 < args.size()) {
+            // --ports PATH[:PATH...]: the serial devices COM1, COM2, ... stand for
+            ports.emplace();
+            for (const QString& p : args[++i].split(QLatin1Char(':'), Qt::SkipEmptyParts))
+                ports->push_back(p.toStdString());
+        } else if (args[i] == QLatin1String("--distance"))
             render_distance = true;
         else
             rest << args[i];
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
+    vx::TForm530 device(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
 
     fit_import.openPowerModelSettings = [&] {
         power_model.setParameterOnly(true);
@@ -131,14 +140,16 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Hrm] = [&] { hrm_import.start(); };
     main_window.importers[vx::DataSource::Srm] = [&] { srm_import.start(); };
     main_window.importers[vx::DataSource::Tcx] = [&] { tcx_import.start(); };
+    main_window.importers[vx::DataSource::Torkon] = [&] { device.openWithTag(vx::kTaskDownload); };
+    main_window.openDevice = [&](int tag) { device.openWithTag(tag); };
     main_window.openTripView = [&] {
         const std::string path = vx::StartFilePath(app.start_file);
         trip_view.showTrip(path, QString::fromStdString(path), false);
     };
 
     // the program ends with its main window, whatever else is open
-    QList<QWidget*> others = {&help,       &diary,      &trip_view,  &fit_import,
-                              &hrm_import, &srm_import, &tcx_import, &power_model};
+    QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
+                              &srm_import, &tcx_import, &power_model, &device};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -169,7 +169,7 @@ void TForm1::build() {
 
     // Commands whose windows come later stay visibly disabled.
     for (CommandButton* b :
-         {SB_DATA, SB_DATA_PC, SB_KAL, SB_UDIS, SB_KILLTRIP, SB_BRE2, SB_DEF_MAIL, SB_G6,
+         {SB_DATA, SB_DATA_PC, SB_KAL, SB_UDIS, SB_BRE2, SB_DEF_MAIL, SB_G6,
           SB_CAL_NEW, SB_TO_COL, SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
         markUnavailable(b);
 
@@ -180,6 +180,10 @@ void TForm1::build() {
     connect(SB_D1, &QToolButton::clicked, this, &TForm1::SB_D1Click);
     connect(SB_D1, &CommandButton::rightClicked, this, &TForm1::SB_D1RightClick);
     connect(SB_Service, &QToolButton::clicked, this, &TForm1::SB_ServiceClick);
+    connect(SB_KILLTRIP, &QToolButton::clicked, this, [this] {
+        hidePanels();
+        if (openDevice) openDevice(1);  // the device window asks before it clears
+    });
     connect(SB_Help, &QToolButton::clicked, this, [] {});  // the interface test does nothing
     connect(SB_SET_COL, &QToolButton::clicked, this, &TForm1::SB_SET_COLClick);
     connect(SB_Language, &QToolButton::clicked, this, &TForm1::SB_LanguageClick);

@@ -1,0 +1,495 @@
+#include "device/device_dialogue.h"
+
+#include <cstdio>
+
+#include "device/line_io.h"
+#include "device/posix_serial_port.h"
+
+namespace vx {
+
+namespace {
+
+std::string Format(const char* format, int port, const std::string& text) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, port, text.c_str());
+    return buffer;
+}
+
+}  // namespace
+
+std::unique_ptr<SerialPort> OpenPosixPort(const std::string& path, std::uint32_t baud) {
+    return PosixSerialPort::Open(path, baud, nullptr);
+}
+
+DeviceDialogue::DeviceDialogue(DeviceEnvironment env, int device_port)
+    : env_(std::move(env)), port_number_(device_port) {
+    if (!env_.open) env_.open = OpenPosixPort;
+    if (!env_.clock) env_.clock = &SteadyClock();
+}
+
+DeviceDialogue::~DeviceDialogue() {
+    ++generation_;
+    worker_.StopAndJoin(port_.get());
+    port_.reset();
+}
+
+// --- events ---
+
+void DeviceDialogue::Show(DeviceEvent e) {
+    if (env_.show) env_.show(e);
+}
+
+void DeviceDialogue::Show(DeviceEventKind kind, DeviceText id, std::string text) {
+    DeviceEvent e;
+    e.kind = kind;
+    e.id = id;
+    e.text = std::move(text);
+    Show(std::move(e));
+}
+
+void DeviceDialogue::Log(DeviceText id, std::string text) {
+    Show(DeviceEventKind::Log, id, std::move(text));
+}
+
+void DeviceDialogue::Finish(DeviceOutcome outcome, std::string text) {
+    DeviceEvent e;
+    e.kind = DeviceEventKind::Finished;
+    e.outcome = outcome;
+    e.text = std::move(text);
+    Show(std::move(e));
+}
+
+void DeviceDialogue::Post(DeviceEvent e) {
+    const unsigned generation = worker_generation_;
+    env_.post([this, generation, e = std::move(e)] {
+        if (generation == generation_) Show(e);
+    });
+}
+
+// --- port ---
+
+bool DeviceDialogue::OpenPort() {
+    if (port_) {
+        Show(DeviceEventKind::Beep);
+        return true;
+    }
+    const std::string path = PortPath(env_.ports, port_number_);
+    if (path.empty()) return false;
+    port_ = env_.open(path, kCommandBaud);
+    if (!port_) {
+        Show(DeviceEventKind::Beep);
+        return false;
+    }
+    return true;
+}
+
+void DeviceDialogue::ClosePort() {
+    if (!port_) {
+        Show(DeviceEventKind::Beep);
+        return;
+    }
+    worker_.StopAndJoin(port_.get());
+    port_.reset();
+}
+
+void DeviceDialogue::PortLost() {
+    ClosePort();
+    step_ = 0;
+    timer_ = false;
+    Show(DeviceEventKind::ComError, DeviceText::InterfaceError);
+    Log(DeviceText::InterfaceError);
+    Finish(DeviceOutcome::PortLost);
+}
+
+// --- identification and search ---
+
+bool DeviceDialogue::Identify(bool download_caption) {
+    Log(DeviceText::Testing);
+    if (!OpenPort()) {
+        DeviceEvent help;
+        help.kind = DeviceEventKind::HelpButton;
+        help.flag = true;
+        Show(help);
+        const bool searching = env_.search && searches_left_ > 0;
+        const bool found = RunSearch();
+        if (!found) {
+            const std::string text = "SCHNITTSTELLE LÄSST SICH NICHT ÖFFNEN";
+            if (operation_ == kOpTripList)
+                Show(DeviceEventKind::TripListText, DeviceText::None, text);
+            else
+                Log(DeviceText::None, text);
+            // after a search that found nothing, its "not found" is the outcome
+            if (!searching)
+                Finish(DeviceOutcome::PortUnavailable, PortPath(env_.ports, port_number_));
+        }
+        return false;
+    }
+    DrainInput(*port_);
+    WriteCommand(*port_, kCmdId);
+    if (ReadLineResult(*port_, *env_.clock, reply_) == LineResult::Lost) {
+        PortLost();
+        return false;
+    }
+    if (!IsTorkonId(reply_)) {
+        ClosePort();
+        if (env_.search && searches_left_ > 0) {
+            step_ = 99;  // three ticks later the search runs
+            timer_ = true;
+        } else {
+            step_ = 0;
+            timer_ = false;
+            Show(DeviceEventKind::ComError, DeviceText::None, " TORKON SLEEPING ??? ");
+            Log(DeviceText::None, "TORKON SLEEPING ???");
+            Finish(DeviceOutcome::NotFound, reply_);
+        }
+        return false;
+    }
+    const std::string found = Format("   COM%i >> %s   ", port_number_ + 1, reply_);
+    if (download_caption) {
+        Log(DeviceText::None, found);
+    } else {
+        Show(DeviceEventKind::Caption, DeviceText::None, "Velomatix_2014" + found);
+        Log(DeviceText::ConnectionOk);
+    }
+    DeviceEvent hide;
+    hide.kind = DeviceEventKind::HelpButton;
+    hide.flag = false;
+    Show(hide);
+    return true;
+}
+
+bool DeviceDialogue::RunSearch() {
+    if (!env_.search || searches_left_ <= 0) return false;
+    --searches_left_;
+    Show(DeviceEventKind::HideComError);
+    Show(DeviceEventKind::ClearLog);
+    DeviceEvent show_log;
+    show_log.kind = DeviceEventKind::ShowLog;
+    show_log.flag = true;
+    Show(show_log);
+    Log(DeviceText::Testing);
+    const std::vector<int> probe = BuildProbeList(env_.ports);
+    for (std::size_t i = 0; i < probe.size() && i < kMaxSearchPorts; ++i) {
+        port_number_ = probe[i];
+        Log(DeviceText::None, "TEST " + ComName(port_number_));
+        if (!OpenPort()) continue;
+        DrainInput(*port_);
+        DelayMs(*env_.clock, 50);
+        WriteCommand(*port_, kCmdId);
+        Log(DeviceText::None, "SEND -> ID");
+        DelayMs(*env_.clock, 100);
+        const LineResult r = ReadLineResult(*port_, *env_.clock, reply_);
+        Log(DeviceText::None, "GET " + reply_);
+        if (r != LineResult::Lost && IsTorkonId(reply_)) {
+            Log(DeviceText::None, Format("   COM%i >> %s ", port_number_ + 1, reply_));
+            reply_.clear();
+            ClosePort();
+            DeviceEvent saved;
+            saved.kind = DeviceEventKind::PortSaved;
+            saved.value = port_number_;
+            Show(saved);
+            DeviceEvent hide;
+            hide.kind = DeviceEventKind::HelpButton;
+            Show(hide);
+            Show(DeviceEventKind::ClearZeig);
+            Show(DeviceEventKind::HideComError);
+            RunOperation(operation_);
+            return true;
+        }
+        ClosePort();
+    }
+    Show(DeviceEventKind::ComError, DeviceText::None, " TORKON SLEEPING ??? ");
+    Log(DeviceText::None, "TORKON SLEEPING ???");
+    Log(DeviceText::None, " ");
+    Log(DeviceText::WakeUp);
+    Log(DeviceText::Repeat);
+    DeviceEvent help;
+    help.kind = DeviceEventKind::HelpButton;
+    help.flag = true;
+    Show(help);
+    Finish(DeviceOutcome::NotFound);
+    return false;
+}
+
+void DeviceDialogue::RunOperation(int code) {
+    switch (code) {
+        case kOpTripList:
+            StartTripList();
+            break;
+        case kOpClear:
+            StartClear();
+            break;
+        case kOpIdentify:
+            StartIdentify();
+            break;
+        default:
+            break;  // settings, clock and firmware come with their own windows
+    }
+}
+
+void DeviceDialogue::Search() {
+    step_ = 0;
+    timer_ = false;
+    if (port_) ClosePort();
+    searches_left_ = 1;
+    RunSearch();
+}
+
+// --- operations ---
+
+void DeviceDialogue::Start(int task) {
+    task_ = task;
+    searches_left_ = 1;
+    Show(DeviceEventKind::HideComError);
+    switch (task) {
+        case kTaskClear:
+            Show(DeviceEventKind::ConfirmClear, DeviceText::ConfirmClear);
+            break;
+        case kTaskDownload:
+            operation_ = kOpTripList;
+            StartTripList();
+            break;
+        case kTaskIdentify:
+            operation_ = kOpIdentify;
+            StartIdentify();
+            break;
+        default:
+            break;
+    }
+}
+
+void DeviceDialogue::StartIdentify() {
+    if (!Identify(false)) return;
+    ClosePort();
+    Finish(DeviceOutcome::Identified, reply_);
+}
+
+void DeviceDialogue::StartTripList() {
+    operation_ = kOpTripList;
+    skipped_ = 0;
+    trips_ = 0;
+    Show(DeviceEventKind::ClearTrips);
+    Show(DeviceEventKind::TripListText, DeviceText::None, "TRANSFERTEST");
+    if (!Identify(true)) return;
+    if (IsOldFirmware(FirmwareNumber(reply_))) {
+        Show(DeviceEventKind::ComError, DeviceText::OldFirmware);
+        ClosePort();
+        step_ = 0;
+        timer_ = false;
+        Finish(DeviceOutcome::OldFirmware, reply_);
+        return;
+    }
+    DelayMs(*env_.clock, 200);
+    DrainInput(*port_);
+    lines_.Clear();
+    logged_lines_ = 0;
+    const unsigned generation = worker_generation_ = generation_;
+    TSerThread::Handlers h;
+    h.chunk = [this](std::string_view chunk) { return TripListChunk(chunk); };
+    h.ended = [this, generation](int stage) {
+        env_.post([this, generation, stage] {
+            if (generation == generation_) WorkerEnded(stage);
+        });
+    };
+    worker_.Start(*port_, *env_.clock, kModeTripList, std::move(h));
+    Show(DeviceEventKind::ClearLog);
+    Show(DeviceEventKind::ShowLog);
+    DeviceEvent batch;
+    batch.kind = DeviceEventKind::BatchButton;
+    batch.id = DeviceText::BatchStart;
+    batch.flag = true;
+    Show(batch);
+    DeviceEvent panel;
+    panel.kind = DeviceEventKind::TripPanel;
+    panel.flag = true;
+    Show(panel);
+    Show(DeviceEventKind::ClearTrips);
+    Show(DeviceEventKind::TripListText, DeviceText::PleaseWait);
+    WriteCommand(*port_, kCmdTripList);
+}
+
+// Worker thread: every line the chunk completes, in order.
+bool DeviceDialogue::TripListChunk(std::string_view chunk) {
+    for (const std::string& raw : lines_.Add(chunk)) {
+        const std::string line(FromFirstPrintable(raw));
+        if (logged_lines_ < kMaxLoggedLines) {
+            ++logged_lines_;
+            Post({DeviceEventKind::Log, DeviceText::None, line});
+        }
+        switch (ClassifyTripLine(line)) {
+            case TripLineKind::End:
+                if (trips_ == 0 && skipped_ > 0) {
+                    Post({DeviceEventKind::TripListText, DeviceText::OnlyShortTrips, {}});
+                    last_was_short_ = true;
+                    step_ = 5;
+                } else {
+                    step_ = 3;
+                }
+                timer_ = true;
+                return false;
+            case TripLineKind::NoTrips:
+                Post({DeviceEventKind::TripListText, DeviceText::None, line});
+                last_was_short_ = false;
+                step_ = 5;
+                timer_ = true;
+                return false;
+            case TripLineKind::Trip:
+                if (ExpectedRecords(line) <= kShortTripRecords) {
+                    ++skipped_;
+                } else if (trips_ < kMaxDeviceTrips) {  // a device holds at most 999
+                    ++trips_;
+                    Post({DeviceEventKind::AddTrip, DeviceText::None, line});
+                }
+                break;
+            case TripLineKind::Other:
+                break;
+        }
+    }
+    return true;
+}
+
+// UI thread, after every call the worker posted before its end.
+void DeviceDialogue::WorkerEnded(int stage) {
+    worker_.JoinIfEnded();
+    if (port_) port_.reset();  // the worker's "close the port"
+    if (stage != 0) {
+        step_ = 0;
+        timer_ = false;
+        char text[48];
+        std::snprintf(text, sizeof text, "ERROR im THREAD -> %i", stage);
+        Show(DeviceEventKind::ComError, DeviceText::None, text);
+        Log(DeviceText::None, text);
+        Finish(DeviceOutcome::PortLost, text);
+    }
+}
+
+void DeviceDialogue::ConfirmClear() {
+    searches_left_ = 1;
+    operation_ = kOpClear;
+    StartClear();
+}
+
+void DeviceDialogue::DeclineClear() {
+    Show(DeviceEventKind::CloseWindow);
+}
+
+void DeviceDialogue::StartClear() {
+    operation_ = kOpClear;
+    if (!Identify(false)) return;
+    DrainInput(*port_);
+    DeviceEvent show_log;
+    show_log.kind = DeviceEventKind::ShowLog;
+    show_log.flag = true;
+    Show(show_log);
+    clear_retries_ = 0;
+    WriteCommand(*port_, kCmdClear);
+    step_ = 4;
+    timer_ = true;
+}
+
+void DeviceDialogue::ClearPass() {
+    timer_ = false;
+    if (!port_) {
+        step_ = 0;
+        return;
+    }
+    const LineResult r = ReadLineResult(*port_, *env_.clock, reply_);
+    if (r == LineResult::Lost) {
+        PortLost();
+        return;
+    }
+    if (r == LineResult::Timeout) {
+        Log(DeviceText::MustBeAwake);
+        Log(DeviceText::ClearCancelled);
+        ClosePort();
+        step_ = 0;
+        Finish(DeviceOutcome::ClearCancelled, "no answer");
+        return;
+    }
+    if (reply_.find('?') != std::string::npos) {
+        Log(DeviceText::NewAttempt);
+        if (++clear_retries_ > kMaxClearRetries) {
+            Show(DeviceEventKind::Zeig, DeviceText::ClearCancelled);
+            Log(DeviceText::ClearCancelled);
+            ClosePort();
+            step_ = 0;
+            Finish(DeviceOutcome::ClearCancelled, "the device keeps asking again");
+            return;
+        }
+        WriteCommand(*port_, kCmdClearAgain);
+        step_ = 4;
+        timer_ = true;
+        return;
+    }
+    Log(DeviceText::None, reply_);
+    timer_ = true;
+    if (reply_.find("7 EM") != std::string::npos) {
+        Log(DeviceText::MemoryCleared);
+        settings_substep_ = 25;
+        step_ = 70;
+    }
+}
+
+// --- timer and close ---
+
+void DeviceDialogue::Tick() {
+    if (!timer_) return;
+    const bool worker_busy = worker_.Running() || worker_.Started();
+    switch (step_.load()) {
+        case 3:
+            if (worker_busy) return;
+            step_ = 0;
+            timer_ = false;
+            Show(DeviceEventKind::TripListText, DeviceText::SelectTrip);
+            Finish(DeviceOutcome::TripsListed);
+            break;
+        case 4:
+            ClearPass();
+            break;
+        case 5:
+            if (worker_busy) return;
+            step_ = 0;
+            timer_ = false;
+            Show(DeviceEventKind::Zeig, DeviceText::NoData);
+            Finish(last_was_short_ ? DeviceOutcome::OnlyShortTrips : DeviceOutcome::NoTrips);
+            break;
+        case 70:
+            if (settings_substep_ == 25) {
+                ClosePort();
+                step_ = 0;
+                timer_ = false;
+                Show(DeviceEventKind::CloseWindow);
+                Finish(DeviceOutcome::Cleared);
+                return;
+            }
+            ++settings_substep_;
+            break;
+        case 97:
+            step_ = 0;
+            timer_ = false;
+            RunSearch();
+            break;
+        case 98:
+            step_ = 97;
+            break;
+        case 99: {
+            DeviceEvent help;
+            help.kind = DeviceEventKind::HelpButton;
+            help.flag = true;
+            Show(help);
+            step_ = 98;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DeviceDialogue::Close() {
+    ++generation_;
+    ClosePort();
+    step_ = 0;
+    timer_ = false;
+}
+
+}  // namespace vx

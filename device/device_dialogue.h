@@ -1,0 +1,135 @@
+// The device window's dialogue without the window: the open port, identification, the device
+// search, the trip list and the memory clear, driven by the window's handlers and its 100 ms
+// timer, with the worker thread for multi-line answers. The window and velomatix-cli both run
+// this class; it tells them what to show through DeviceEvents.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "device/device_events.h"
+#include "device/port_table.h"
+#include "device/ser_thread.h"
+#include "device/serial_port.h"
+#include "device/torkon_protocol.h"
+
+namespace vx {
+
+// What the dialogue needs from its host. post runs a call later on the UI thread, after every
+// call posted before it; show receives the events on the UI thread.
+struct DeviceEnvironment {
+    PortTable ports;
+    Clock* clock = &SteadyClock();
+    std::function<std::unique_ptr<SerialPort>(const std::string& path, std::uint32_t baud)> open;
+    std::function<void(std::function<void()>)> post;
+    std::function<void(const DeviceEvent&)> show;
+    // False: a failed identification ends the dialogue instead of searching other ports.
+    bool search = true;
+};
+
+// Opens ports as PosixSerialPort.
+std::unique_ptr<SerialPort> OpenPosixPort(const std::string& path, std::uint32_t baud);
+
+// The window's tags, and the identification of the command-line tool.
+enum DeviceTask {
+    kTaskClear = 1,
+    kTaskReadSettings = 2,
+    kTaskWriteSettings = 3,
+    kTaskFirmware = 4,
+    kTaskClock = 5,
+    kTaskDownload = 6,
+    kTaskClockAlt = 7,
+    kTaskIdentify = 100,
+};
+
+// Operation codes: what runs again after a successful search.
+enum DeviceOperation {
+    kOpTripList = 10,
+    kOpReadSettings = 11,
+    kOpWriteSettings = 12,
+    kOpClock = 13,
+    kOpClear = 14,
+    kOpFirmware = 15,
+    kOpIdentify = 16,
+};
+
+constexpr int kMaxClearRetries = 5;
+// Caps on what a device can make the window hold.
+constexpr int kMaxDeviceTrips = 999;
+constexpr int kMaxLoggedLines = 4000;
+
+class DeviceDialogue {
+  public:
+    DeviceDialogue(DeviceEnvironment env, int device_port);
+    ~DeviceDialogue();
+    DeviceDialogue(const DeviceDialogue&) = delete;
+    DeviceDialogue& operator=(const DeviceDialogue&) = delete;
+
+    // FormActivate: starts the operation of the tag.
+    void Start(int task);
+    // The clear confirmation: "JA    LÖSCHEN" and "NEIN".
+    void ConfirmClear();
+    void DeclineClear();
+    // SB_HelpClick: the device search asked for by the user.
+    void Search();
+    // Timer1, every 100 ms while the timer runs.
+    void Tick();
+    // FormClose: closes the port (ending the worker), step 0, timer off.
+    void Close();
+
+    bool TimerEnabled() const { return timer_.load(); }
+    int Step() const { return step_.load(); }
+    int DevicePort() const { return port_number_; }
+    bool PortOpen() const { return port_ != nullptr; }
+    const std::string& Reply() const { return reply_; }
+    int TripsListed() const { return trips_.load(); }
+    int TripsSkipped() const { return skipped_.load(); }
+    void SetPorts(PortTable ports) { env_.ports = std::move(ports); }
+    void SetDevicePort(int port) { port_number_ = port; }
+
+  private:
+    void Show(DeviceEvent e);
+    void Show(DeviceEventKind kind, DeviceText id = DeviceText::None, std::string text = {});
+    void Log(DeviceText id, std::string text = {});
+    void Finish(DeviceOutcome outcome, std::string text = {});
+    void Post(DeviceEvent e);  // from the worker
+
+    bool OpenPort();
+    void ClosePort();
+    void PortLost();
+    bool Identify(bool download_caption);
+    bool RunSearch();
+    void RunOperation(int code);
+    void StartTripList();
+    void StartClear();
+    void StartIdentify();
+    void ClearPass();
+    bool TripListChunk(std::string_view chunk);
+    void WorkerEnded(int stage);
+
+    DeviceEnvironment env_;
+    int port_number_;
+    std::unique_ptr<SerialPort> port_;
+    std::string reply_;
+    TSerThread worker_;
+    std::atomic<int> step_{0};
+    std::atomic<bool> timer_{false};
+    std::atomic<int> trips_{0};    // List_Trip entries added by the worker
+    std::atomic<int> skipped_{0};  // trips skipped as short
+    std::atomic<bool> last_was_short_{false};
+    int operation_ = 0;
+    int task_ = 0;
+    int settings_substep_ = 0;
+    int clear_retries_ = 0;
+    int searches_left_ = 0;  // one automatic search per user action
+    std::atomic<unsigned> generation_{0};
+    unsigned worker_generation_ = 0;  // set before the worker starts, read by it  // calls the
+                                      // worker posted before a close are dropped
+    int logged_lines_ = 0;            // worker only, while it runs
+    LineCollector lines_;             // the worker's line accumulator (mode 1)
+};
+
+}  // namespace vx

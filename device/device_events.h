@@ -1,0 +1,79 @@
+// What the device dialogue shows: each change of the device window is one event, handed to the
+// window (or the command-line runner) on the UI thread, in the order the dialogue makes them.
+#pragma once
+
+#include <string>
+
+namespace vx {
+
+// The window's texts in the window's language; None means the event's text stands as it is.
+enum class DeviceText {
+    None,
+    WakeUp,            // "Wake up torkon"
+    Repeat,            // "and repeat interface test"
+    Testing,           // "Testing connection to torkon"
+    InterfaceError,    // "Interface is not accessible"
+    ConnectionOk,      // "Connection OK"
+    TransferComplete,  // "Transfer complete"
+    MemoryCleared,     // "Memory cleared"
+    PleaseWait,        // "Please wait"
+    SpeedTooHigh,      // "COM speed to high, retry"
+    MustBeAwake,       // "torkon must be active"
+    ClearCancelled,    // "Clear device canceled"
+    NewAttempt,        // "New attempt"
+    NoData,            // "No riders at memory"
+    OldFirmware,       // "torkon with old firmware please update"
+    OnlyShortTrips,    // "Only short trips"
+    ConfirmClear,      // "Delete all trips?"
+    BatchStart,        // "Activating download repeatedly"
+    SelectTrip,        // "Please select trip (click on arrow)"
+};
+
+// How a dialogue ended, for whoever waits for it.
+enum class DeviceOutcome {
+    None,
+    Identified,  // text: the reply line
+    TripsListed,
+    NoTrips,  // the device said "NO RID"
+    OnlyShortTrips,
+    Cleared,
+    ClearCancelled,   // text: why
+    NotFound,         // no device answered on any port tried
+    PortUnavailable,  // the port could not be opened
+    OldFirmware,      // text: the reply line
+    PortLost,         // the port went away during the dialogue; text: the stage message
+};
+
+enum class DeviceEventKind {
+    Log,  // a line for the dialogue log (Memo)
+    ClearLog,
+    ShowLog,       // flag: show or hide the log
+    TripListText,  // the text List_Trip shows
+    ClearTrips,    // empty List_Trip and LB_Trip
+    AddTrip,       // text: a trip line for List_Trip and LB_Trip
+    Zeig,          // a line for Zeig
+    ClearZeig,
+    ComError,  // the main window's status label, in red
+    HideComError,
+    HelpButton,    // flag: the window's search button shown
+    Caption,       // text: the window caption
+    Speed,         // text: L_SPEED
+    ConfirmClear,  // show the confirmation panel
+    BatchButton,   // flag: the batch button shown
+    TripPanel,     // flag: the trip panel shown
+    PortSaved,     // value: the port the search found, to be stored in the settings
+    Beep,
+    CloseWindow,
+    Finished,  // outcome (and text) of the dialogue
+};
+
+struct DeviceEvent {
+    DeviceEventKind kind = DeviceEventKind::Log;
+    DeviceText id = DeviceText::None;
+    std::string text;
+    bool flag = false;
+    int value = 0;
+    DeviceOutcome outcome = DeviceOutcome::None;
+};
+
+}  // namespace vx

@@ -1,0 +1,329 @@
+#include "device/ui/tform530.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "app/ui/command_button.h"
+
+namespace vx {
+
+TForm530::TForm530(AppState& app, PortTable ports, QWidget* main_window)
+    : QWidget(nullptr, Qt::Window), app_(app), main_window_(main_window) {
+    setObjectName(QStringLiteral("TForm530"));
+    setWindowTitle(QStringLiteral("READ TORKON"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(640, 480);
+
+    L_Com_ERR = new QLabel(this);
+    L_Com_ERR->setObjectName(QStringLiteral("L_Com_ERR"));
+    L_Com_ERR->setGeometry(10, 8, 620, 22);
+    L_Com_ERR->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold"));
+    L_Com_ERR->hide();
+
+    P_Trip = new QFrame(this);
+    P_Trip->setObjectName(QStringLiteral("P_Trip"));
+    P_Trip->setGeometry(10, 36, 620, 330);
+    List_Trip = new QComboBox(P_Trip);
+    List_Trip->setObjectName(QStringLiteral("List_Trip"));
+    List_Trip->setGeometry(0, 0, 470, 26);
+    B_GetMore = new QPushButton(P_Trip);
+    B_GetMore->setObjectName(QStringLiteral("B_GetMore"));
+    B_GetMore->setGeometry(480, 0, 140, 26);
+    B_GetMore->hide();
+    L_SPEED = new QLabel(P_Trip);
+    L_SPEED->setObjectName(QStringLiteral("L_SPEED"));
+    L_SPEED->setGeometry(0, 32, 200, 20);
+    LB_Trip = new QListWidget(P_Trip);
+    LB_Trip->setObjectName(QStringLiteral("LB_Trip"));
+    LB_Trip->setSelectionMode(QAbstractItemView::MultiSelection);
+    LB_Trip->setGeometry(0, 56, 470, 160);
+    LB_Trip->hide();
+    Zeig = new QListWidget(P_Trip);
+    Zeig->setObjectName(QStringLiteral("Zeig"));
+    Zeig->setGeometry(0, 220, 620, 80);
+    DLBar = new QProgressBar(P_Trip);
+    DLBar->setObjectName(QStringLiteral("DLBar"));
+    DLBar->setGeometry(0, 306, 620, 20);
+    DLBar->setRange(0, 100);
+    DLBar->hide();
+    P_Trip->hide();
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    Memo->setMaximumBlockCount(kMaxLoggedLines + 100);
+    Memo->setGeometry(10, 36, 620, 330);
+    Memo->hide();
+
+    P_CT = new QFrame(this);
+    P_CT->setObjectName(QStringLiteral("P_CT"));
+    P_CT->setFrameShape(QFrame::Panel);
+    P_CT->setGeometry(170, 140, 300, 120);
+    L_FRAG = new QLabel(P_CT);
+    L_FRAG->setObjectName(QStringLiteral("L_FRAG"));
+    L_FRAG->setGeometry(10, 10, 280, 40);
+    L_FRAG->setAlignment(Qt::AlignCenter);
+    B_CL_Trip = new QPushButton(P_CT);
+    B_CL_Trip->setObjectName(QStringLiteral("B_CL_Trip"));
+    B_CL_Trip->setGeometry(10, 70, 135, 32);
+    B_Nein = new QPushButton(P_CT);
+    B_Nein->setObjectName(QStringLiteral("B_Nein"));
+    B_Nein->setGeometry(155, 70, 135, 32);
+    P_CT->hide();
+
+    SB_Help = new QPushButton(this);
+    SB_Help->setObjectName(QStringLiteral("SB_Help"));
+    SB_Help->setGeometry(10, 440, 150, 30);
+    SB_Help->hide();
+    SB_Close_530 = new QPushButton(this);
+    SB_Close_530->setObjectName(QStringLiteral("SB_Close_530"));
+    SB_Close_530->setGeometry(330, 440, 150, 30);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+
+    connect(B_CL_Trip, &QPushButton::clicked, this, &TForm530::B_CL_TripClick);
+    connect(B_Nein, &QPushButton::clicked, this, &TForm530::B_NeinClick);
+    connect(SB_Help, &QPushButton::clicked, this, &TForm530::SB_HelpClick);
+    connect(SB_Close_530, &QPushButton::clicked, this, &QWidget::close);
+    connect(Timer1, &QTimer::timeout, this, &TForm530::Timer1Timer);
+
+    DeviceEnvironment env;
+    env.ports = std::move(ports);
+    env.post = [this](std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    };
+    env.show = [this](const DeviceEvent& e) { show(e); };
+    dialogue_ = std::make_unique<DeviceDialogue>(std::move(env), app_.settings.com_port);
+    retranslate();
+}
+
+TForm530::~TForm530() {
+    dialogue_.reset();  // ends a worker before the controls go
+}
+
+QString TForm530::text(DeviceText id) const {
+    switch (id) {
+        case DeviceText::None:
+            return {};
+        case DeviceText::WakeUp:
+            return tr("Torkon aufwecken");
+        case DeviceText::Repeat:
+            return tr("und Schnittstellentest wiederholen");
+        case DeviceText::Testing:
+            return tr("Verbindung zum Torkon wird geprüft");
+        case DeviceText::InterfaceError:
+            return tr("Schnittstelle nicht erreichbar");
+        case DeviceText::ConnectionOk:
+            return tr("Verbindung OK");
+        case DeviceText::TransferComplete:
+            return tr("Übertragung abgeschlossen");
+        case DeviceText::MemoryCleared:
+            return tr("Speicher gelöscht");
+        case DeviceText::PleaseWait:
+            return tr("Bitte warten");
+        case DeviceText::SpeedTooHigh:
+            return tr("COM-Geschwindigkeit zu hoch, bitte wiederholen");
+        case DeviceText::MustBeAwake:
+            return tr("Torkon muss aktiv sein");
+        case DeviceText::ClearCancelled:
+            return tr("Löschen abgebrochen");
+        case DeviceText::NewAttempt:
+            return tr("Neuer Versuch");
+        case DeviceText::NoData:
+            return tr("Keine Fahrten im Speicher");
+        case DeviceText::OldFirmware:
+            return tr("Torkon mit alter Firmware, bitte aktualisieren");
+        case DeviceText::OnlyShortTrips:
+            return tr("Nur kurze Fahrten");
+        case DeviceText::ConfirmClear:
+            return tr("Alle Fahrten löschen?");
+        case DeviceText::BatchStart:
+            return tr("Mehrere Fahrten laden");
+        case DeviceText::SelectTrip:
+            return tr("Bitte Fahrt wählen (Pfeil anklicken)");
+    }
+    return {};
+}
+
+QString TForm530::eventText(const DeviceEvent& e) const {
+    return e.id != DeviceText::None ? text(e.id) : QString::fromStdString(e.text);
+}
+
+void TForm530::retranslate() {
+    B_CL_Trip->setText(tr("JA    LÖSCHEN"));
+    B_Nein->setText(tr("NEIN"));
+    SB_Help->setText(tr("Torkon suchen"));
+    SB_Close_530->setText(tr("Schließen"));
+    B_GetMore->setText(text(DeviceText::BatchStart));
+    L_FRAG->setText(text(DeviceText::ConfirmClear));
+}
+
+void TForm530::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(e);
+}
+
+void TForm530::openWithTag(int tag) {
+    tag_ = tag;
+    QWidget::show();
+    raise();
+    activateWindow();
+    FormActivate();
+}
+
+void TForm530::setMainCommandsEnabled(bool enabled) {
+    if (!main_window_) return;
+    if (!enabled) {
+        for (CommandButton* b : main_window_->findChildren<CommandButton*>())
+            if (b->isEnabled()) {
+                b->setEnabled(false);
+                disabled_.push_back(b);
+            }
+    } else {
+        for (QWidget* w : disabled_) w->setEnabled(true);
+        disabled_.clear();
+    }
+}
+
+void TForm530::FormActivate() {
+    if (main_window_) move(main_window_->geometry().topLeft() + QPoint(60, 60));
+    P_CT->hide();
+    L_Com_ERR->hide();
+    Memo->clear();
+    Zeig->clear();
+    List_Trip->clear();
+    LB_Trip->clear();
+    setWindowTitle(QStringLiteral("READ TORKON"));
+    setMainCommandsEnabled(false);
+    P_Trip->setVisible(tag_ == kTaskDownload);
+    L_SPEED->setText(QStringLiteral("COM-SPEED = %1").arg(app_.settings.com_speed_index + 1));
+    dialogue_->SetDevicePort(app_.settings.com_port);
+    Timer1->start();
+    dialogue_->Start(tag_);
+}
+
+void TForm530::closeEvent(QCloseEvent* e) {
+    // FormClose: the port closes (ending the worker), the timer stops
+    dialogue_->Close();
+    Timer1->stop();
+    P_CT->hide();
+    P_Trip->hide();
+    Memo->hide();
+    SB_Help->hide();
+    B_GetMore->hide();
+    setMainCommandsEnabled(true);
+    e->accept();
+}
+
+void TForm530::mousePressEvent(QMouseEvent* e) {
+    // a right click on the small spot at the lower right shows the dialogue log
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::RightButton && p.x() > 535 && p.x() < 555 && p.y() > 445 &&
+        p.y() < 455) {
+        if (!memo_opened_) Memo->clear();
+        memo_opened_ = true;
+        Memo->show();
+        Memo->raise();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void TForm530::B_CL_TripClick() {
+    P_CT->hide();
+    dialogue_->ConfirmClear();
+}
+
+void TForm530::B_NeinClick() {
+    dialogue_->DeclineClear();
+}
+
+void TForm530::SB_HelpClick() {
+    dialogue_->Search();
+}
+
+void TForm530::Timer1Timer() {
+    dialogue_->Tick();
+}
+
+void TForm530::show(const DeviceEvent& e) {
+    switch (e.kind) {
+        case DeviceEventKind::Log:
+            if (e.id == DeviceText::Testing) Memo->show();
+            Memo->appendPlainText(eventText(e));
+            break;
+        case DeviceEventKind::ClearLog:
+            Memo->clear();
+            break;
+        case DeviceEventKind::ShowLog:
+            Memo->setVisible(e.flag);
+            if (e.flag) Memo->raise();
+            break;
+        case DeviceEventKind::TripListText:
+            List_Trip->setPlaceholderText(eventText(e));
+            if (List_Trip->count() == 0) List_Trip->setCurrentIndex(-1);
+            break;
+        case DeviceEventKind::ClearTrips:
+            List_Trip->clear();
+            LB_Trip->clear();
+            break;
+        case DeviceEventKind::AddTrip:
+            List_Trip->addItem(QString::fromStdString(e.text));
+            List_Trip->setCurrentIndex(-1);
+            LB_Trip->addItem(QString::fromStdString(e.text));
+            break;
+        case DeviceEventKind::Zeig:
+            Zeig->addItem(eventText(e));
+            break;
+        case DeviceEventKind::ClearZeig:
+            Zeig->clear();
+            break;
+        case DeviceEventKind::ComError:
+            L_Com_ERR->setText(eventText(e));
+            L_Com_ERR->show();
+            break;
+        case DeviceEventKind::HideComError:
+            L_Com_ERR->hide();
+            break;
+        case DeviceEventKind::HelpButton:
+            SB_Help->setVisible(e.flag);
+            break;
+        case DeviceEventKind::Caption:
+            setWindowTitle(QString::fromStdString(e.text));
+            break;
+        case DeviceEventKind::Speed:
+            L_SPEED->setText(QString::fromStdString(e.text));
+            break;
+        case DeviceEventKind::ConfirmClear:
+            L_FRAG->setText(text(DeviceText::ConfirmClear));
+            P_CT->show();
+            P_CT->raise();
+            break;
+        case DeviceEventKind::BatchButton:
+            // the batch download arrives with the trip download; until then the button stays
+            // hidden rather than doing nothing
+            B_GetMore->setText(eventText(e));
+            break;
+        case DeviceEventKind::TripPanel:
+            P_Trip->setVisible(e.flag);
+            break;
+        case DeviceEventKind::PortSaved:
+            app_.settings.com_port = e.value;
+            app_.WriteSettings();
+            break;
+        case DeviceEventKind::Beep:
+            QApplication::beep();
+            break;
+        case DeviceEventKind::CloseWindow:
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            break;
+        case DeviceEventKind::Finished:
+            break;
+    }
+}
+
+}  // namespace vx

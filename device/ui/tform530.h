@@ -1,0 +1,72 @@
+// The device window "READ TORKON": the Torkon dialogue of one operation (clear the memory, list
+// the trips), its log, trip list and confirmation panel. Glue from the controls to
+// DeviceDialogue, which runs the dialogue; its worker's changes arrive here as queued calls.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "app/app_state.h"
+#include "device/device_dialogue.h"
+
+namespace vx {
+
+class TForm530 : public QWidget {
+    Q_OBJECT
+  public:
+    // ports: the port table COM1, COM2, ... stand for; main_window gets its command buttons
+    // disabled while this window is open.
+    TForm530(AppState& app, PortTable ports, QWidget* main_window = nullptr);
+    ~TForm530() override;
+
+    // Shows the window for the operation of the tag (1 clear, 6 trip list) and starts it.
+    void openWithTag(int tag);
+    int tag() const { return tag_; }
+    // The text of a dialogue text in the window's language.
+    QString text(DeviceText id) const;
+
+    QPlainTextEdit* Memo;
+    QFrame *P_Trip, *P_CT;
+    QComboBox* List_Trip;
+    QListWidget *LB_Trip, *Zeig;
+    QProgressBar* DLBar;
+    QLabel *L_SPEED, *L_FRAG, *L_Com_ERR;
+    QPushButton *B_GetMore, *B_CL_Trip, *B_Nein, *SB_Help, *SB_Close_530;
+    QTimer* Timer1;
+
+  public Q_SLOTS:
+    void B_CL_TripClick();
+    void B_NeinClick();
+    void SB_HelpClick();
+    void Timer1Timer();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    void FormActivate();
+    void show(const DeviceEvent& e);
+    QString eventText(const DeviceEvent& e) const;
+    void retranslate();
+    void setMainCommandsEnabled(bool enabled);
+
+    AppState& app_;
+    QWidget* main_window_;
+    std::unique_ptr<DeviceDialogue> dialogue_;
+    std::vector<QWidget*> disabled_;
+    int tag_ = 0;
+    bool memo_opened_ = false;  // the first right click on the log spot clears the log
+};
+
+}  // namespace vx

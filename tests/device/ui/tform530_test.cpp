@@ -1,0 +1,155 @@
+// The device window against the simulated Torkon: the download button lists the device's trips,
+// the clear command asks, then empties the device; the main window's commands wait meanwhile.
+#include <QtTest>
+
+#include "app/startup.h"
+#include "app/ui/help_window.h"
+#include "app/ui/tform1.h"
+#include "device/ui/tform2.h"
+#include "device/ui/tform530.h"
+#include "support/temp_dir.h"
+#include "tools/torkon-sim/torkon_sim.h"
+#include "trip/settings_file.h"
+
+using namespace vx;
+
+namespace {
+
+struct Session {
+    test::TempDir dir;
+    AppState app;
+    TForm9 help;
+    std::unique_ptr<TForm1> main_window;
+    std::unique_ptr<TForm530> device;
+
+    explicit Session(PortTable ports, int com_port = 0) {
+        Settings s = DefaultSettings();
+        s.riders[0].SetName("ANNA");
+        s.rider_folder = "ANNA";
+        s.data_source = 4;  // Torkon
+        s.com_port = com_port;
+        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
+        StartUp(app, dir.path());
+        main_window = std::make_unique<TForm1>(app, &help);
+        device = std::make_unique<TForm530>(app, std::move(ports), main_window.get());
+        main_window->importers[DataSource::Torkon] = [this] { device->openWithTag(kTaskDownload); };
+        main_window->openDevice = [this](int tag) { device->openWithTag(tag); };
+        main_window->show();
+    }
+};
+
+}  // namespace
+
+class TForm530Test : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void theDownloadButtonListsTheTrips() {
+        sim::TorkonSim torkon;
+        QVERIFY(torkon.ok());
+        Session s({torkon.path()});
+        QVERIFY(s.main_window->SB_DB->isEnabled());
+        QTest::mouseClick(s.main_window->SB_D1, Qt::LeftButton);
+        QVERIFY(s.device->isVisible());
+        TForm530& w = *s.device;
+        QTRY_COMPARE_WITH_TIMEOUT(w.List_Trip->placeholderText(), w.text(DeviceText::SelectTrip),
+                                  5000);
+        QCOMPARE(w.List_Trip->count(), 2);
+        QCOMPARE(w.List_Trip->itemText(0), QString::fromStdString(sim::TripLine(torkon_trip(0))));
+        QCOMPARE(w.LB_Trip->count(), 2);
+        QVERIFY(w.P_Trip->isVisible());
+        QVERIFY(!w.L_Com_ERR->isVisible());
+        QVERIFY(!s.main_window->SB_DB->isEnabled());  // the main window waits
+        QVERIFY(!w.Memo->isVisible());
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(545, 450));  // the log spot
+        QVERIFY(w.Memo->isVisible());
+        QTest::mouseClick(w.SB_Close_530, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(s.main_window->SB_DB->isEnabled());
+    }
+
+    void theSearchFindsTheTorkonOnAnotherPortAndStoresIt() {
+        sim::SimConfig garbage;
+        garbage.faults.garbage_id = true;
+        sim::TorkonSim wrong(garbage), torkon;
+        Session s({wrong.path(), torkon.path()});
+        QTest::mouseClick(s.main_window->SB_D1, Qt::LeftButton);
+        TForm530& w = *s.device;
+        QTRY_COMPARE_WITH_TIMEOUT(w.List_Trip->count(), 2, 8000);
+        QCOMPARE(s.app.settings.com_port, 1);
+        Settings stored = DefaultSettings();
+        ReadSettings(s.app.trips.paths.settings_file, stored, nullptr);
+        QCOMPARE(stored.com_port, 1);
+        w.close();
+    }
+
+    void clearAsksThenEmptiesTheDevice() {
+        sim::SimConfig config;
+        config.faults.clear_questions = 1;
+        sim::TorkonSim torkon(config);
+        Session s({torkon.path()});
+        QVERIFY(s.main_window->SB_KILLTRIP->isEnabled());
+        QTest::mouseClick(s.main_window->SB_KILLTRIP, Qt::LeftButton);
+        TForm530& w = *s.device;
+        QVERIFY(w.P_CT->isVisible());
+        QCOMPARE(w.L_FRAG->text(), w.text(DeviceText::ConfirmClear));
+        QCOMPARE(torkon.Commands().size(), std::size_t{0});
+        QTest::mouseClick(w.B_CL_Trip, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);  // cleared: the window closes
+        QCOMPARE(torkon.TripCount(), std::size_t{0});
+        QVERIFY(w.Memo->toPlainText().contains(w.text(DeviceText::NewAttempt)));
+        QVERIFY(w.Memo->toPlainText().contains(w.text(DeviceText::MemoryCleared)));
+        QVERIFY(s.main_window->SB_KILLTRIP->isEnabled());
+    }
+
+    void noAndAnUnpluggedPortEndCleanly() {
+        sim::TorkonSim torkon;
+        Session s({torkon.path()});
+        QTest::mouseClick(s.main_window->SB_KILLTRIP, Qt::LeftButton);
+        TForm530& w = *s.device;
+        QTest::mouseClick(w.B_Nein, Qt::LeftButton);
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(torkon.TripCount(), std::size_t{3});
+
+        sim::SimConfig config;
+        config.faults.unplug_on = "DT";
+        sim::TorkonSim unplugged(config);
+        Session u({unplugged.path()});
+        QTest::mouseClick(u.main_window->SB_D1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(u.device->L_Com_ERR->isVisible(), 5000);
+        QVERIFY(u.device->L_Com_ERR->text().startsWith(QStringLiteral("ERROR im THREAD")));
+        QTest::mouseClick(u.device->SB_Close_530, Qt::LeftButton);
+        QVERIFY(!u.device->isVisible());
+    }
+
+    void comSetupListsTheExistingPorts() {
+        test::TempDir dir;
+        PortTable table(12);
+        for (int n : {0, 2, 11}) {
+            table[static_cast<std::size_t>(n)] = dir.file("tty" + std::to_string(n));
+            test::WriteBytes(table[static_cast<std::size_t>(n)], {});
+        }
+        TForm2 w(table);
+        w.show();
+        QCOMPARE(w.ComboBoxPort->count(), 3);
+        QCOMPARE(w.ComboBoxPort->itemText(2), QStringLiteral("COM12"));
+        QCOMPARE(w.ComboBoxBaudrate->currentText(), QStringLiteral("4800"));
+        QCOMPARE(w.setup().port, 15);
+        w.ComboBoxPort->setCurrentIndex(1);
+        QTest::mouseClick(w.ButtonOk, Qt::LeftButton);
+        QCOMPARE(w.setup().port, 2);
+        QCOMPARE(w.setup().line.baud, 4800u);
+
+        TForm2 empty(PortTable{});
+        empty.show();
+        QTest::mouseClick(empty.ButtonOk, Qt::LeftButton);
+        QCOMPARE(empty.setup().port, 15);  // an empty list keeps the old port
+    }
+
+  private:
+    static sim::SimTrip torkon_trip(int i) {
+        return sim::SimConfig{}.trips[static_cast<std::size_t>(i)];
+    }
+};
+
+QTEST_MAIN(TForm530Test)
+#include "tform530_test.moc"

@@ -1,0 +1,92 @@
+// A simulated Torkon on the master side of a pseudo-terminal: the program opens the slave path
+// as its serial port and talks to this simulator as it would to the device. It answers the
+// identification, the trip list and the memory clear, logs every command with its time and the
+// line speed the program set, and follows a fault plan.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vx::sim {
+
+struct SimTrip {
+    int number = 1;
+    int year = 2014, month = 7, day = 5, hour = 9, minute = 30, second = 15;
+    long records = 3601;
+};
+
+struct FaultPlan {
+    bool silent = false;       // a sleeping device: nothing is answered
+    bool garbage_id = false;   // the identification reply is not a Torkon's
+    bool split_lines = false;  // every line reaches the port in two writes
+    bool one_write = false;    // all lines of an answer in one write
+    int clear_questions = 0;   // this many clear commands are answered with "?"
+    std::string unplug_on;     // the port disappears when this command comes ("ID", "DT", ...)
+};
+
+struct SimConfig {
+    long firmware = 80512;  // 1..70418 is refused by the download
+    std::vector<SimTrip> trips = {{1, 2014, 7, 5, 9, 30, 15, 3601},
+                                  {2, 2014, 7, 6, 17, 5, 0, 45},
+                                  {3, 2014, 7, 8, 6, 45, 30, 7201}};
+    FaultPlan faults;
+};
+
+struct SimCommand {
+    std::int64_t ms;      // since the simulator started
+    std::uint32_t baud;   // the line speed the program had set
+    std::string command;  // without its CR or LF
+    char end;             // '\r' or '\n'
+};
+
+// The identification line of a Torkon with this firmware number.
+std::string IdLine(long firmware);
+// The trip list line of a trip: 49 characters, number, date, time and "REC=" records.
+std::string TripLine(const SimTrip& trip);
+
+class TorkonSim {
+  public:
+    explicit TorkonSim(SimConfig config = {});
+    ~TorkonSim();
+    TorkonSim(const TorkonSim&) = delete;
+    TorkonSim& operator=(const TorkonSim&) = delete;
+
+    // False when no pseudo-terminal could be made (error() says why).
+    bool ok() const { return master_ >= 0 || unplugged_; }
+    const std::string& error() const { return error_; }
+    // The path the program opens as its port.
+    const std::string& path() const { return path_; }
+    std::vector<SimCommand> Commands() const;
+    // The terminal settings the program left on the line.
+    bool RawMode() const;
+    std::uint32_t Baud() const;
+    // Trips still held (the clear empties the list).
+    std::size_t TripCount() const;
+    // Pulls the plug: the port goes away.
+    void Unplug();
+    bool Unplugged() const { return unplugged_; }
+
+  private:
+    void Run();
+    void Handle(const std::string& command, char end);
+    void Send(const std::vector<std::string>& lines);
+
+    SimConfig config_;
+    std::string path_, error_;
+    int master_ = -1;
+    int slave_ = -1;  // held open so the master never sees a hang-up between the program's opens
+    int wake_ = -1;
+    std::atomic<bool> unplugged_{false};
+    std::atomic<bool> stop_{false};
+    int clear_questions_left_ = 0;
+    std::int64_t start_ms_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<SimCommand> commands_;
+    std::thread thread_;
+};
+
+}  // namespace vx::sim
