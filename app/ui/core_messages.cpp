@@ -177,11 +177,5 @@ QString StoreMessage(const StoreResult& r) {
     return CoreMessage(r.message);
 }
 
-QString StoreMessage(const StoreResult& r) {
-    const char* text = StoreOutcomeText(r.outcome);
-    if (*text && r.message.rfind(text, 0) == 0)  // the outcome's text, perhaps with more after it
-        return CoreMessage(text) + QString::fromStdString(r.message.substr(std::strlen(text)));
-    return CoreMessage(r.message);
-}
 
 }  // namespace vx
