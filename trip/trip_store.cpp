@@ -35,7 +35,7 @@ void LoadTripList(RiderTrips& trips, bool is_collection, InfoList* info) {
     }
     trips.list.lines =
         DecodeListText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    CleanTripList(trips.list, is_collection);
+    CleanTripList(trips.list, is_collection, info);
 
     switch (ReadFileBytes(trips.paths.summary_store, bytes, &error)) {
         case ReadFileStatus::Ok: {
@@ -102,7 +102,7 @@ StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& tri
         r.message = "The rider has no folder yet: choose or name a rider first.";
         return r;
     }
-    if (!IsValidListLine(base) || base.size() < 16) {
+    if (!IsTripBaseName(base)) {
         r.message = "\"" + base + "\" is not a trip name (date, \"_\", time, sport digit).";
         return r;
     }
@@ -195,9 +195,10 @@ int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
         const std::string name = FileNameOf(path);
         say(path);
         std::optional<std::string> stem = DeoStem(name);
-        std::optional<std::string> base = stem ? CheckedTripBaseName(*stem) : std::nullopt;
+        std::string why = kNotATripName;
+        std::optional<std::string> base = stem ? CheckedTripBaseName(*stem, &why) : std::nullopt;
         if (!base) {
-            say(name + ": not named like a trip (date, \"_\", time); skipped");
+            say(name + ": " + why);
             continue;
         }
         TripLoad load = ReadTripPath(path, trip, settings.current_zones());
@@ -223,9 +224,9 @@ int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
 StoreResult ImportCsvFile(RiderTrips& trips, const Settings& settings, Trip& trip,
                           const std::string& path, CsvDialect dialect) {
     StoreResult r;
-    const std::optional<std::string> base = CsvBaseName(FileNameOf(path));
+    const std::optional<std::string> base = CsvBaseName(FileNameOf(path), &r.message);
     if (!base) {
-        r.message = FileNameOf(path) + " is not named like a trip (date, \"_\", time).";
+        r.message = FileNameOf(path) + ": " + r.message;
         return r;
     }
     std::vector<std::uint8_t> bytes;

@@ -50,6 +50,74 @@
         <source>no records</source>
         <translation>keine Messwerte</translation>
     </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
+        <translation>Der Name enthält &quot;;&quot;, das die Felder einer Zeile der Fahrtenliste trennt.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
+        <translation>Der Name enthält &quot;*&quot;, das die Notiz einer Zeile der Fahrtenliste einleitet.</translation>
+    </message>
+    <message>
+        <source>The name contains a line break or another control character.</source>
+        <translation>Der Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
+        <translation>Der Name enthält &quot;/&quot; oder &quot;\&quot;, die Ordner trennen.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
+        <translation>Der Name enthält &quot;..&quot; oder ist &quot;.&quot;, was auf andere Ordner verweist.</translation>
+    </message>
+    <message>
+        <source>The name contains a character that the trip list cannot store.</source>
+        <translation>Der Name enthält ein Zeichen, das die Fahrtenliste nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
+        <translation>Der Dateiname beginnt nicht mit Datum, &quot;_&quot; und Uhrzeit (JJJJMMTT_hhmmss).</translation>
+    </message>
+    <message>
+        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
+        <translation>Der Dateiname hat nach der Uhrzeit weder &quot;_&quot; noch eine Sportart-Ziffer.</translation>
+    </message>
+    <message>
+        <source>This trip list line does not have the form of an entry and is skipped.</source>
+        <translation>Diese Zeile der Fahrtenliste hat nicht die Form eines Eintrags und wird übergangen.</translation>
+    </message>
+    <message>
+        <source>No new name entered.</source>
+        <translation>Kein neuer Name eingegeben.</translation>
+    </message>
+    <message>
+        <source>CH needs a rider number 1..5.</source>
+        <translation>CH braucht eine Fahrernummer 1..5.</translation>
+    </message>
+    <message>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>Der Name braucht mindestens 2 Zeichen (A-Z, 0-9, _, Umlaute).</translation>
+    </message>
+    <message>
+        <source>This folder cannot be attached.</source>
+        <translation>Dieser Ordner kann nicht eingebunden werden.</translation>
+    </message>
+    <message>
+        <source>Choose a rider.</source>
+        <translation>Bitte einen Fahrer wählen.</translation>
+    </message>
+    <message>
+        <source>The weight is not a number.</source>
+        <translation>Das Gewicht ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The height is not a number.</source>
+        <translation>Die Größe ist keine Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

@@ -50,6 +50,74 @@
         <source>no records</source>
         <translation>no records</translation>
     </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
+        <translation>The name contains &quot;;&quot;, which separates the fields of a trip list line.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
+        <translation>The name contains &quot;*&quot;, which starts the note of a trip list line.</translation>
+    </message>
+    <message>
+        <source>The name contains a line break or another control character.</source>
+        <translation>The name contains a line break or another control character.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
+        <translation>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
+        <translation>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</translation>
+    </message>
+    <message>
+        <source>The name contains a character that the trip list cannot store.</source>
+        <translation>The name contains a character that the trip list cannot store.</translation>
+    </message>
+    <message>
+        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
+        <translation>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</translation>
+    </message>
+    <message>
+        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
+        <translation>The file name has neither &quot;_&quot; nor a sport digit after the time.</translation>
+    </message>
+    <message>
+        <source>This trip list line does not have the form of an entry and is skipped.</source>
+        <translation>This trip list line does not have the form of an entry and is skipped.</translation>
+    </message>
+    <message>
+        <source>No new name entered.</source>
+        <translation>No new name entered.</translation>
+    </message>
+    <message>
+        <source>CH needs a rider number 1..5.</source>
+        <translation>CH needs a rider number 1..5.</translation>
+    </message>
+    <message>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</translation>
+    </message>
+    <message>
+        <source>This folder cannot be attached.</source>
+        <translation>This folder cannot be attached.</translation>
+    </message>
+    <message>
+        <source>Choose a rider.</source>
+        <translation>Choose a rider.</translation>
+    </message>
+    <message>
+        <source>The weight is not a number.</source>
+        <translation>The weight is not a number.</translation>
+    </message>
+    <message>
+        <source>The height is not a number.</source>
+        <translation>The height is not a number.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

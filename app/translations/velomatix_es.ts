@@ -50,6 +50,74 @@
         <source>no records</source>
         <translation>sin registros</translation>
     </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>El nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
+        <translation>El nombre contiene &quot;;&quot;, que separa los campos de una línea de la lista de recorridos.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
+        <translation>El nombre contiene &quot;*&quot;, que inicia la nota de una línea de la lista de recorridos.</translation>
+    </message>
+    <message>
+        <source>The name contains a line break or another control character.</source>
+        <translation>El nombre contiene un salto de línea u otro carácter de control.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
+        <translation>El nombre contiene &quot;/&quot; o &quot;\&quot;, que separan carpetas.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
+        <translation>El nombre contiene &quot;..&quot; o es &quot;.&quot;, que apuntan a otras carpetas.</translation>
+    </message>
+    <message>
+        <source>The name contains a character that the trip list cannot store.</source>
+        <translation>El nombre contiene un carácter que la lista de recorridos no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
+        <translation>El nombre del archivo no empieza por una fecha, &quot;_&quot; y una hora (AAAAMMDD_hhmmss).</translation>
+    </message>
+    <message>
+        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
+        <translation>El nombre del archivo no tiene ni &quot;_&quot; ni una cifra de deporte tras la hora.</translation>
+    </message>
+    <message>
+        <source>This trip list line does not have the form of an entry and is skipped.</source>
+        <translation>Esta línea de la lista de recorridos no tiene la forma de una entrada y se omite.</translation>
+    </message>
+    <message>
+        <source>No new name entered.</source>
+        <translation>No se ha introducido un nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>CH needs a rider number 1..5.</source>
+        <translation>CH necesita un número de ciclista 1..5.</translation>
+    </message>
+    <message>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>El nombre necesita al menos 2 caracteres (A-Z, 0-9, _, diéresis).</translation>
+    </message>
+    <message>
+        <source>This folder cannot be attached.</source>
+        <translation>Esta carpeta no se puede vincular.</translation>
+    </message>
+    <message>
+        <source>Choose a rider.</source>
+        <translation>Elija un ciclista.</translation>
+    </message>
+    <message>
+        <source>The weight is not a number.</source>
+        <translation>El peso no es un número.</translation>
+    </message>
+    <message>
+        <source>The height is not a number.</source>
+        <translation>La altura no es un número.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

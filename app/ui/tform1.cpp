@@ -17,6 +17,7 @@
 #include "app/commands.h"
 #include "app/language_file.h"
 #include "app/startup.h"
+#include "app/ui/core_messages.h"
 #include "app/ui/language.h"
 #include "trip/riders.h"
 
@@ -371,7 +372,7 @@ void TForm1::info(const QString& line) {
 }
 
 void TForm1::flushInfo() {
-    for (const std::string& line : app_.info) info(QString::fromStdString(line));
+    for (const std::string& line : app_.info) info(CoreMessage(line));
     app_.info.clear();
     LB_INFO->scrollToBottom();
 }
@@ -474,7 +475,7 @@ void TForm1::SB_DEO_DBClick() {
     for (const QString& f : files) paths.push_back(f.toStdString());
     InfoList lines;
     const int n = ImportDeoFiles(app_.trips, app_.settings, *app_.trip, paths, &lines);
-    for (const std::string& l : lines) info(QString::fromStdString(l));
+    for (const std::string& l : lines) info(CoreMessage(l));
     info(tr("%1 Fahrten eingefügt").arg(n));
     saveTrips();
 }
@@ -487,7 +488,7 @@ void TForm1::SB_CSVClick() {
     if (file.isEmpty()) return;
     const StoreResult r = ImportCsvFile(app_.trips, app_.settings, *app_.trip, file.toStdString(),
                                         CsvDialect::Semicolon);
-    info(QString::fromStdString(r.ok ? r.base_name : r.message));
+    info(r.ok ? QString::fromStdString(r.base_name) : CoreMessage(r.message));
 }
 
 void TForm1::showHelp() {

@@ -1,6 +1,7 @@
 // The main window's rider panel and the rider erase confirmation.
 #include "app/ui/tform1.h"
 
+#include "app/ui/core_messages.h"
 #include "app/units.h"
 #include "trip/riders.h"
 
@@ -174,7 +175,7 @@ void TForm1::USER_OKClick() {
     const Settings before = app_.settings;
     const RiderAcceptResult r = AcceptRider(app_.settings, in);
     if (!r.changed) {
-        showMessage(QString::fromStdString(r.message));
+        showMessage(CoreMessage(r.message));
         return;
     }
     if (!saveTrips()) {
