@@ -25,8 +25,9 @@ const std::vector<Command>& Commands() {
         {"list", "list the rider's trips with their figures from the summary store",
          "usage: velomatix-cli [--data DIR] list [--rider NAME]\n"
          "Prints rider, trips and one line \"trip: NUMBER BASE_NAME SPORT DISTANCE_KM TIME_S NP_W\n"
-         "TSS\" per entry of the trip list (\"-\" for figures the store does not hold). Without\n"
-         "--rider the current rider of the settings is used.\n",
+         "TSS\" per entry of the trip list (\"-\" for figures the store does not hold), after a\n"
+         "\"message\" line for each list line skipped as malformed. Without --rider the current\n"
+         "rider of the settings is used.\n",
          ListCommand},
         {"import", "import a trip file into the rider's folder and trip list",
          "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect semicolon|comma]\n"

@@ -48,7 +48,7 @@ bool OpenRider(const Context& ctx, const std::optional<std::string>& rider, Ride
         rc.settings.rider_folder = name;
     }
     rc.trips.paths = BuildPaths(ctx.data_root, rc.settings.rider_folder, nullptr);
-    LoadTripList(rc.trips, rc.settings.current_rider == kCollectionRider, &info);
+    LoadTripList(rc.trips, rc.settings.current_rider == kCollectionRider, &rc.list_messages);
     if (!rc.trips.loaded) {
         message = "rider " + rc.settings.rider_folder +
                   " has no folder yet; name the rider in the program or give --rider NAME";

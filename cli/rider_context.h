@@ -15,6 +15,7 @@ struct RiderContext {
     Settings settings = DefaultSettings();
     RiderTrips trips;
     std::unique_ptr<Trip> trip = std::make_unique<Trip>();
+    InfoList list_messages;  // what loading the list and the store reported (skipped lines)
 };
 
 // Takes "--rider NAME" out of args. Without it the settings' current rider is used; a name

@@ -26,6 +26,7 @@ int ListCommand(Context& ctx) {
     std::string message;
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
     Line(ctx.out, "rider", rc.settings.rider_folder);
+    for (const std::string& m : rc.list_messages) Line(ctx.out, "message", m);
     Line(ctx.out, "trips", Number(std::int64_t(rc.trips.list.entry_count())));
     Line(ctx.out, "columns", "trip_number base_name sport_type distance_km total_time_s np_w tss");
     for (std::size_t i = 0; i < rc.trips.list.entry_count(); ++i) {

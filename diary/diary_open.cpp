@@ -83,8 +83,7 @@ DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
         if (!WriteTripPath(DeoPath(trips, line), trip, &error))
             std::cerr << "Cannot open output file.\n";
     }
-    trip.sample_interval_s = trip.records[3].time_s - trip.records[2].time_s;
-    if (trip.sample_interval_s < 1) trip.sample_interval_s = 1;
+    trip.sample_interval_s = SampleIntervalOf(trip);
     // Views read up to 500 records past the last sample.
     for (std::size_t i = trip.count; i < trip.records.size() && i < std::size_t(trip.count) + 500;
          ++i)

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "trip/deo_file.h"
 #include "trip/file_io.h"
+#include "trip/names.h"
+#include "trip/trip_list.h"
 
 namespace vx {
 
@@ -165,7 +168,7 @@ CsvRead ParseCsvSamples(std::string_view text, CsvDialect dialect, Trip& trip) {
         return result;
     }
     trip.count = samples + 1;
-    trip.sample_interval_s = std::max(1, trip.records[3].time_s - trip.records[2].time_s);
+    trip.sample_interval_s = SampleIntervalOf(trip);
     result.ok = true;
     if (result.cut)
         result.message = "The file holds more samples than a trip can take; it was cut after " +
@@ -176,26 +179,37 @@ CsvRead ParseCsvSamples(std::string_view text, CsvDialect dialect, Trip& trip) {
     return result;
 }
 
-std::optional<std::string> CheckedTripBaseName(std::string name) {
+std::optional<std::string> CheckedTripBaseName(std::string name, std::string* why) {
+    auto refuse = [&](const char* text) -> std::optional<std::string> {
+        if (why) *why = text;
+        return std::nullopt;
+    };
+    // The characters first: a name that could add a field or a line to the list is refused
+    // for that reason, whatever its form.
+    const NameFault fault = CheckListName(name);
+    if (fault != NameFault::None) return refuse(NameFaultText(fault));
     auto digits = [&](std::size_t from, std::size_t n) {
         if (name.size() < from + n) return false;
         for (std::size_t i = from; i < from + n; ++i)
             if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
         return true;
     };
-    if (!digits(0, 8) || name.size() < 15 || name[8] != '_' || !digits(9, 6)) return std::nullopt;
+    if (!digits(0, 8) || name.compare(0, 2, "20") != 0 || name.size() < 15 || name[8] != '_' ||
+        !digits(9, 6))
+        return refuse(kNotATripName);
     if (name.size() > 15 && name[15] == '_') name.insert(15, "0");
+    if (!IsTripBaseName(name)) return refuse(kNoSportDigit);
     return name;
 }
 
-std::optional<std::string> CsvBaseName(const std::string& file_name) {
+std::optional<std::string> CsvBaseName(const std::string& file_name, std::string* why) {
     std::string stem = file_name;
     if (stem.size() >= 4) {
         std::string ext = stem.substr(stem.size() - 4);
         std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
         if (ext == ".CSV") stem.resize(stem.size() - 4);
     }
-    return CheckedTripBaseName(stem + "_c");
+    return CheckedTripBaseName(stem + "_c", why);
 }
 
 }  // namespace vx

@@ -38,11 +38,20 @@ CsvRead ParseCsvSamples(std::string_view text, CsvDialect dialect, Trip& trip);
 
 // The trip base name for an imported file: the name without ".CSV" followed by "_c", with the
 // sport digit inserted at index 15 when the name has "_" there. Empty when the name does not
-// begin with eight date digits, "_" and six time digits.
-std::optional<std::string> CsvBaseName(const std::string& file_name);
+// begin with eight date digits, "_" and six time digits, or holds what a list line cannot
+// (see trip/names.h); why then says why (a fixed text the windows translate).
+std::optional<std::string> CsvBaseName(const std::string& file_name, std::string* why = nullptr);
 
 // A file's base name for the trip list: eight date digits, "_", six time digits; with "_" at
-// index 15 a "0" is inserted there (the sport digit). Empty when the form does not match.
-std::optional<std::string> CheckedTripBaseName(std::string name);
+// index 15 a "0" is inserted there (the sport digit). Empty when the form does not match, the
+// character at index 15 is no digit, or the name holds what a list line cannot; why then says
+// why (a fixed text the windows translate).
+std::optional<std::string> CheckedTripBaseName(std::string name, std::string* why = nullptr);
+
+// The refusal of a file name that does not begin like a trip's.
+constexpr const char* kNotATripName =
+    "The file name does not begin with a date, \"_\" and a time (YYYYMMDD_hhmmss).";
+constexpr const char* kNoSportDigit =
+    "The file name has neither \"_\" nor a sport digit after the time.";
 
 }  // namespace vx

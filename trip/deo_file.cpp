@@ -1,5 +1,6 @@
 #include "trip/deo_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -108,10 +109,14 @@ TripLoad ReadTripBytes(std::span<const std::uint8_t> file, Trip& trip,
     }
     in.skip(kTrailerSize);  // reserved, ignored
 
-    trip.sample_interval_s = trip.records[3].time_s - trip.records[2].time_s;
-    // Repeated or backward time stamps must not give a zero or negative interval.
-    if (trip.sample_interval_s < 1) trip.sample_interval_s = 1;
+    trip.sample_interval_s = SampleIntervalOf(trip);
     return {true, {}};
+}
+
+std::int32_t SampleIntervalOf(const Trip& trip) {
+    const std::int64_t step =
+        std::int64_t{trip.records[3].time_s} - std::int64_t{trip.records[2].time_s};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(step, 1, kMaxRecordInterval));
 }
 
 bool ReadWholeFile(std::FILE* file, std::vector<std::uint8_t>& out) {

@@ -38,6 +38,12 @@ bool WriteTripPath(const std::string& path, Trip& trip, std::string* error = nul
 // to the error stream and returns false; the old file stays as it was.
 bool SaveTripFile(const std::string& rider_folder, const std::string& base_name, Trip& trip);
 
+// The sample interval of a trip read from its records: time_s of record 3 minus that of
+// record 2, in 64 bits and brought into 1..3600 s. Repeated or backward stamps give 1, the
+// wild stamps of a damaged file at most an hour.
+constexpr std::int32_t kMaxRecordInterval = 3600;
+std::int32_t SampleIntervalOf(const Trip& trip);
+
 // Reads the whole of an open file from its start.
 bool ReadWholeFile(std::FILE* file, std::vector<std::uint8_t>& out);
 

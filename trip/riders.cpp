@@ -7,6 +7,7 @@
 
 #include "app/units.h"
 #include "trip/cp1252.h"
+#include "trip/names.h"
 #include "trip/paths.h"
 
 namespace vx {
@@ -15,17 +16,33 @@ namespace {
 
 constexpr std::size_t kMinFolderName = 2;
 constexpr std::size_t kChNameLimit = 20;
+constexpr const char* kNameTooShort =
+    "The name needs at least 2 characters (A-Z, 0-9, _, umlauts).";
+constexpr const char* kCannotAttach = "This folder cannot be attached.";
 
-// A new folder name goes through the name field's filter (so it can hold no path separator or
-// dot) and must keep at least 2 characters.
+// A new folder name goes through the name field's filter (typed names pass it key by key) and
+// must keep at least 2 characters; like every name of a list line it then passes the list
+// name check.
 std::optional<std::string> CheckedFolderName(const std::string& utf8, std::string& message) {
     std::string name = Utf8ToCp1252(FilterNameText(utf8));
     if (name.size() < kMinFolderName) {
-        message = "The name needs at least 2 characters (A-Z, 0-9, _, umlauts).";
+        message = kNameTooShort;
         return std::nullopt;
     }
     if (name.size() > kRiderNameSize - 1) name.resize(kRiderNameSize - 1);
-    return Cp1252ToUtf8(name);
+    const std::string folder = Cp1252ToUtf8(name);
+    const NameFault fault = CheckListName(folder);
+    if (fault != NameFault::None) {
+        message = NameFaultText(fault);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// A folder from the DATA folder that the settings file and the list lines can hold.
+bool IsAttachableName(const std::string& name) {
+    const std::string stored = Utf8ToCp1252(name);
+    return CheckListName(name) == NameFault::None && stored.size() <= kRiderNameSize - 1;
 }
 
 int FirstUnnamedRider(const Settings& s) {
@@ -102,10 +119,13 @@ RiderAcceptResult AcceptRider(Settings& s, const RiderPanelInput& in) {
         result.new_rider_named = true;
     } else if (in.attached_folder) {
         const std::string& name = *in.attached_folder;
-        const std::string stored = Utf8ToCp1252(name);
-        if (stored.empty() || stored.size() > kRiderNameSize - 1 || Cp1252ToUtf8(stored) != name ||
-            name.find('/') != std::string::npos || name == "." || name == "..") {
-            result.message = "This folder cannot be attached.";
+        const NameFault fault = CheckListName(name);
+        if (fault != NameFault::None) {
+            result.message = NameFaultText(fault);
+            return result;
+        }
+        if (!IsAttachableName(name)) {
+            result.message = kCannotAttach;
             return result;
         }
         rider = kTemporaryRider;
@@ -175,10 +195,8 @@ std::vector<std::string> ListAttachableFolders(const std::string& data_folder) {
         std::string name = e.path().filename().string();
         if (name == "GRD_DATA" || name == "COLLECTION" || name == "NEW" || IsDefaultRiderName(name))
             continue;
-        // Only names the settings file can hold: at most 31 Windows-1252 characters.
-        const std::string stored = Utf8ToCp1252(name);
-        if (stored.size() > kRiderNameSize - 1 || Cp1252ToUtf8(stored) != name) continue;
-        out.push_back(name);
+        // Only names the settings file and the list lines can hold.
+        if (IsAttachableName(name)) out.push_back(name);
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "trip/cp1252.h"
+#include "trip/names.h"
 
 namespace vx {
 
@@ -67,12 +68,6 @@ Settings DefaultSettings() {
 
 namespace {
 
-// A name read from a file must not lead out of the DATA folder.
-bool IsSafeFolderName(const std::string& n) {
-    return n != "." && n != ".." && n.find('/') == std::string::npos &&
-           n.find('\\') == std::string::npos;
-}
-
 template <typename T>
 void Clamp(T& v, T lo, T hi, T fallback, const char* what, InfoList* info) {
     if (v >= lo && v <= hi) return;
@@ -86,7 +81,8 @@ void ValidateSettings(Settings& s, InfoList* info) {
     if (!(s.climb_threshold_pct >= 0.3f)) s.climb_threshold_pct = 0.75f;
     if (s.com_speed_index > 4) s.com_speed_index = 4;
     Clamp<std::int32_t>(s.com_port, 0, 255, 0, "COM port", info);
-    Clamp<std::int32_t>(s.data_source, 1, 6, 1, "data source", info);
+    // 1 none selected, 2 TCX, 4 Torkon, 5 HRM, 6 SRM, 7 and 8 FIT (3 is read as none).
+    Clamp<std::int32_t>(s.data_source, 1, 8, 1, "data source", info);
 
     bool columns_ok = s.diary_columns[0] == 55;
     for (int i = 1; i <= 19 && columns_ok; ++i)
@@ -101,8 +97,14 @@ void ValidateSettings(Settings& s, InfoList* info) {
     for (int r = 0; r < kRiderCount; ++r) {
         RiderRecord& rec = s.riders[r];
         rec.name[kRiderNameSize - 1] = 0;
-        if (!IsSafeFolderName(rec.Name())) {
-            if (info) info->push_back("settings: rider name " + std::to_string(r + 1) + " unusable, reset");
+        // A rider name becomes the rider's folder and a part of every list line of its trips:
+        // one that could lead out of the DATA folder or break a list line is given up.
+        const std::string name = rec.Name();
+        const NameFault fault = CheckListName(name);
+        if (!name.empty() && fault != NameFault::None) {
+            if (info)
+                info->push_back("settings: rider name " + std::to_string(r + 1) +
+                                " unusable, reset: " + NameFaultText(fault));
             rec.SetName(r < kNamedRiders ? DefaultRiderName(r) : std::string());
         }
         if (r < kNamedRiders && rec.Name().empty()) rec.SetName(DefaultRiderName(r));

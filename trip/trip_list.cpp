@@ -5,11 +5,48 @@
 #include <set>
 
 #include "trip/cp1252.h"
+#include "trip/names.h"
 
 namespace vx {
 
 bool IsValidListLine(std::string_view line) {
     return line.size() > 8 && line[0] == '2' && line[1] == '0' && line[8] == '_';
+}
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+bool IsTripBaseName(std::string_view base) {
+    if (base.size() < 16 || base.substr(0, 2) != "20" || !AllDigits(base.substr(0, 8)) ||
+        base[8] != '_' || !AllDigits(base.substr(15, 1)))
+        return false;
+    if (!AllDigits(base.substr(9, 6)) &&
+        !(AllDigits(base.substr(9, 4)) && base.substr(13, 2) == "NR"))
+        return false;
+    return CheckListName(base) == NameFault::None;
+}
+
+bool IsWellFormedListLine(std::string_view line) {
+    const std::size_t semi = line.find(';');
+    if (semi == std::string_view::npos || !IsTripBaseName(line.substr(0, semi))) return false;
+    // ";007;", ";007" at the end, or ";007PF;" in the COLLECTION
+    std::string_view rest = line.substr(semi + 1);
+    if (rest.size() < 3 || !AllDigits(rest.substr(0, 3))) return false;
+    rest.remove_prefix(3);
+    if (rest.substr(0, 2) == "PF") rest.remove_prefix(2);
+    return rest.empty() || rest[0] == ';';
+}
+
+std::string SkippedListLineMessage(std::string_view line) {
+    return std::string(line) + ": " +
+           "This trip list line does not have the form of an entry and is skipped.";
 }
 
 bool IsManualEntry(std::string_view line) { return line.size() > 14 && line.substr(13, 2) == "NR"; }
@@ -102,13 +139,14 @@ void ParseTripList(TripList& list, bool is_collection) {
     list.calendar_enabled = !is_collection && list.last_date - list.first_date <= 999;
 }
 
-void CleanTripList(TripList& list, bool is_collection) {
+void CleanTripList(TripList& list, bool is_collection, std::vector<std::string>* skipped) {
     std::vector<std::string> kept;
     bool has_erased = !list.lines.empty() && IsErasedLine(list.lines.back());
     const std::size_t entries = has_erased ? list.lines.size() - 1 : list.lines.size();
     for (std::size_t i = 0; i < entries; ++i) {
         std::string line = list.lines[i];
-        if (!IsValidListLine(line)) {
+        if (!IsWellFormedListLine(line)) {
+            if (skipped) skipped->push_back(SkippedListLineMessage(line));
             list.modified = true;
             continue;
         }

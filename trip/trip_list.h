@@ -35,6 +35,15 @@ struct TripList {
 
 // What a list line says.
 bool IsValidListLine(std::string_view line);      // begins with "20", "_" at index 8
+// A trip base name as the list and the rider folder hold it: eight date digits beginning "20",
+// "_", six time digits (or four and "NR" for a diary entry without recording), a digit at
+// index 15, and nothing a list line or a file name cannot hold (see trip/names.h).
+bool IsTripBaseName(std::string_view base);
+// A line that can be read as an entry: a trip base name, ";", a three-digit number (followed by
+// "PF" in the COLLECTION), then ";" or the end of the line.
+bool IsWellFormedListLine(std::string_view line);
+// The message of a list line skipped on loading: the line, ": " and a fixed text.
+std::string SkippedListLineMessage(std::string_view line);
 bool IsManualEntry(std::string_view line);        // "NR" at 13..14: no DEO file
 std::string BaseNameOfLine(std::string_view line);  // the text before the first ";"
 // The number after the first ";" (up to three digits), or 0 when there is none.
@@ -50,10 +59,11 @@ double SerialDate(int year, int month, int day);
 // for lists that span more than 999 days.
 void ParseTripList(TripList& list, bool is_collection);
 
-// Cleans lines read from a file: drops invalid entries, removes a leading sport marker in
-// front of a note ("*BIKE POWER*note" becomes "*note"), makes sure the last line is the
-// "ERASED :" line. Sets the modified flag when it changed something. Then parses.
-void CleanTripList(TripList& list, bool is_collection);
+// Cleans lines read from a file: drops the lines that are not well formed (each with a message
+// in skipped when given), so that none is ever read as another trip; removes a leading sport
+// marker in front of a note ("*BIKE POWER*note" becomes "*note"), makes sure the last line is
+// the "ERASED :" line. Sets the modified flag when it changed something. Then parses.
+void CleanTripList(TripList& list, bool is_collection, std::vector<std::string>* skipped = nullptr);
 
 // Text file: Windows-1252, lines ended by CR LF (LF and CR alone are read too).
 std::vector<std::string> DecodeListText(std::string_view cp1252);

@@ -135,7 +135,7 @@ void LoadTripList(RiderTrips& trips, bool is_collection, InfoList* info) {
     }
     const std::uint64_t list_print = Print(ReadFileStatus::Ok, bytes);
     trips.list.lines = DecodeListText(AsText(bytes));
-    CleanTripList(trips.list, is_collection);
+    CleanTripList(trips.list, is_collection, info);
 
     const ReadFileStatus store_status = ReadFileBytes(trips.paths.summary_store, bytes, &error);
     switch (store_status) {
@@ -241,7 +241,7 @@ StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& tri
     StoreResult r;
     r.base_name = base;
     if (!IsNamedRider(trips)) return Refused(r, StoreOutcome::NoRiderFolder);
-    if (!IsValidListLine(base) || base.size() < 16)
+    if (!IsTripBaseName(base))
         return Refused(r, StoreOutcome::NotATripName,
                        "\"" + base + "\" is not a trip name (date, \"_\", time, sport digit).");
     FolderLock lock(trips.paths.rider_folder);
@@ -338,11 +338,12 @@ int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
         const std::string name = FileNameOf(path);
         say(path);
         std::optional<std::string> stem = DeoStem(name);
-        std::optional<std::string> base = stem ? CheckedTripBaseName(*stem) : std::nullopt;
+        std::string why = kNotATripName;
+        std::optional<std::string> base = stem ? CheckedTripBaseName(*stem, &why) : std::nullopt;
         StoreResult r;
         r.base_name = base ? *base : name;
         if (!base) {
-            r = Refused(r, StoreOutcome::NotATripName, "not named like a trip (date, \"_\", time)");
+            r = Refused(r, StoreOutcome::NotATripName, why);
         } else if (TripLoad load = ReadTripPath(path, trip, settings.current_zones()); !load) {
             r = Refused(r, StoreOutcome::NotLoadable, load.reason);
         } else {
@@ -368,10 +369,9 @@ int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
 StoreResult ImportCsvFile(RiderTrips& trips, const Settings& settings, Trip& trip,
                           const std::string& path, CsvDialect dialect) {
     StoreResult r;
-    const std::optional<std::string> base = CsvBaseName(FileNameOf(path));
-    if (!base)
-        return Refused(r, StoreOutcome::NotATripName,
-                       FileNameOf(path) + " is not named like a trip (date, \"_\", time).");
+    std::string why;
+    const std::optional<std::string> base = CsvBaseName(FileNameOf(path), &why);
+    if (!base) return Refused(r, StoreOutcome::NotATripName, FileNameOf(path) + ": " + why);
     std::vector<std::uint8_t> bytes;
     if (ReadFileBytes(path, bytes, &r.message) != ReadFileStatus::Ok) return r;
     CsvRead read = ParseCsvSamples(

@@ -51,8 +51,44 @@
         <translation>keine Messwerte</translation>
     </message>
     <message>
-        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
-        <translation>Der Name braucht mindestens 2 Zeichen (A-Z, 0-9, _, Umlaute).</translation>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
+        <translation>Der Name enthält &quot;;&quot;, das die Felder einer Zeile der Fahrtenliste trennt.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
+        <translation>Der Name enthält &quot;*&quot;, das die Notiz einer Zeile der Fahrtenliste einleitet.</translation>
+    </message>
+    <message>
+        <source>The name contains a line break or another control character.</source>
+        <translation>Der Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
+        <translation>Der Name enthält &quot;/&quot; oder &quot;\&quot;, die Ordner trennen.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
+        <translation>Der Name enthält &quot;..&quot; oder ist &quot;.&quot;, was auf andere Ordner verweist.</translation>
+    </message>
+    <message>
+        <source>The name contains a character that the trip list cannot store.</source>
+        <translation>Der Name enthält ein Zeichen, das die Fahrtenliste nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
+        <translation>Der Dateiname beginnt nicht mit Datum, &quot;_&quot; und Uhrzeit (JJJJMMTT_hhmmss).</translation>
+    </message>
+    <message>
+        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
+        <translation>Der Dateiname hat nach der Uhrzeit weder &quot;_&quot; noch eine Sportart-Ziffer.</translation>
+    </message>
+    <message>
+        <source>This trip list line does not have the form of an entry and is skipped.</source>
+        <translation>Diese Zeile der Fahrtenliste hat nicht die Form eines Eintrags und wird übergangen.</translation>
     </message>
     <message>
         <source>No new name entered.</source>
@@ -63,8 +99,12 @@
         <translation>CH braucht eine Fahrernummer 1..5.</translation>
     </message>
     <message>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>Der Name braucht mindestens 2 Zeichen (A-Z, 0-9, _, Umlaute).</translation>
+    </message>
+    <message>
         <source>This folder cannot be attached.</source>
-        <translation>Dieser Ordner kann nicht angehängt werden.</translation>
+        <translation>Dieser Ordner kann nicht eingebunden werden.</translation>
     </message>
     <message>
         <source>Choose a rider.</source>
@@ -77,6 +117,18 @@
     <message>
         <source>The height is not a number.</source>
         <translation>Die Größe ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
+        <translation>Die Fahrtdatei lag ohne Listenzeile im Ordner des Fahrers; sie steht wieder in der Liste.</translation>
+    </message>
+    <message>
+        <source>A trip file of the same start without a list line was replaced by this trip.</source>
+        <translation>Eine Fahrtdatei mit demselben Start ohne Listenzeile wurde durch diese Fahrt ersetzt.</translation>
+    </message>
+    <message>
+        <source>This trip is in the rider&apos;s trip list already.</source>
+        <translation>Diese Fahrt steht schon in der Fahrtenliste des Fahrers.</translation>
     </message>
     <message>
         <source>The rider has no folder yet: choose or name a rider first.</source>
@@ -147,6 +199,26 @@
         <translation>keine gewöhnliche Datei: %1</translation>
     </message>
     <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>die Einstellungsdatei war beim Start nicht lesbar und bleibt unverändert</translation>
+    </message>
+    <message>
         <source>Cannot open output file</source>
         <translation>Die Datei lässt sich nicht öffnen</translation>
     </message>
@@ -213,38 +285,6 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>cannot read %1: %2</source>
-        <translation>%1 lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>cannot create %1: %2</source>
-        <translation>%1 lässt sich nicht anlegen: %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>cannot replace %1: %2</source>
-        <translation>%1 lässt sich nicht ersetzen: %2</translation>
-    </message>
-    <message>
-        <source>the settings file could not be read at start and is kept as it is</source>
-        <translation>die Einstellungsdatei war beim Start nicht lesbar und bleibt unverändert</translation>
-    </message>
-    <message>
-        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
-        <translation>Die Fahrtdatei lag ohne Listenzeile im Ordner des Fahrers; sie steht wieder in der Liste.</translation>
-    </message>
-    <message>
-        <source>A trip file of the same start without a list line was replaced by this trip.</source>
-        <translation>Eine Fahrtdatei mit demselben Start ohne Listenzeile wurde durch diese Fahrt ersetzt.</translation>
-    </message>
-    <message>
-        <source>This trip is in the rider&apos;s trip list already.</source>
-        <translation>Diese Fahrt steht schon in der Fahrtenliste des Fahrers.</translation>
     </message>
 </context>
 <context>
@@ -779,7 +819,460 @@
     </message>
     <message>
         <source>Diese Quelle ist noch nicht verfügbar</source>
-        <translation>Diese Quelle ist noch nicht verfügbar</translation>
+        <translation>Unbekannter Fehler&lt;/source&gt;
+        &lt;translation&gt;Unbekannter Fehler&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;vx::TForm1&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt; (noch nicht verfügbar)&lt;/source&gt;
+        &lt;translation&gt; (noch nicht verfügbar)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Fahrer&lt;/source&gt;
+        &lt;translation&gt;Fahrer&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Fahrer wählen und Fahrerdaten einstellen&lt;/source&gt;
+        &lt;translation&gt;Fahrer wählen und Fahrerdaten einstellen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Tagebuch&lt;/source&gt;
+        &lt;translation&gt;Tagebuch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Tagebuch öffnen&lt;/source&gt;
+        &lt;translation&gt;Tagebuch öffnen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Einstellungen&lt;/source&gt;
+        &lt;translation&gt;Einstellungen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Fahrer- und Radeinstellungen&lt;/source&gt;
+        &lt;translation&gt;Fahrer- und Radeinstellungen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Laden&lt;/source&gt;
+        &lt;translation&gt;Laden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Einstellungen laden&lt;/source&gt;
+        &lt;translation&gt;Einstellungen laden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Senden&lt;/source&gt;
+        &lt;translation&gt;Senden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Einstellungen senden&lt;/source&gt;
+        &lt;translation&gt;Einstellungen senden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Kalender&lt;/source&gt;
+        &lt;translation&gt;Kalender&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;kalendarische Darstellung der Trainigsdaten&lt;/source&gt;
+        &lt;translation&gt;kalendarische Darstellung der Trainigsdaten&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Fahrt laden&lt;/source&gt;
+        &lt;translation&gt;Fahrt laden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Fahrt laden / mehr mit Rechtsklick&lt;/source&gt;
+        &lt;translation&gt;Fahrt laden / mehr mit Rechtsklick&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Extras&lt;/source&gt;
+        &lt;translation&gt;Extras&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Test&lt;/source&gt;
+        &lt;translation&gt;Test&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Schnittstellentest&lt;/source&gt;
+        &lt;translation&gt;Schnittstellentest&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Anzeige&lt;/source&gt;
+        &lt;translation&gt;Anzeige&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Benutzeranzeige&lt;/source&gt;
+        &lt;translation&gt;Benutzeranzeige&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Löschen&lt;/source&gt;
+        &lt;translation&gt;Löschen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Alle Fahrten im Torkon löschen&lt;/source&gt;
+        &lt;translation&gt;Alle Fahrten im Torkon löschen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Abbruch&lt;/source&gt;
+        &lt;translation&gt;Abbruch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Farben&lt;/source&gt;
+        &lt;translation&gt;Farben&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Farben festlegen&lt;/source&gt;
+        &lt;translation&gt;Farben festlegen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Sprache&lt;/source&gt;
+        &lt;translation&gt;Sprache&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Sprache wählen&lt;/source&gt;
+        &lt;translation&gt;Sprache wählen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Fahrer löschen&lt;/source&gt;
+        &lt;translation&gt;Fahrer löschen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Mail&lt;/source&gt;
+        &lt;translation&gt;Mail&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Mail-Einstellungen&lt;/source&gt;
+        &lt;translation&gt;Mail-Einstellungen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Diagramme&lt;/source&gt;
+        &lt;translation&gt;Diagramme&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Diagrammeinstellungen ändern&lt;/source&gt;
+        &lt;translation&gt;Diagrammeinstellungen ändern&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Kalendereinstellungen ändern&lt;/source&gt;
+        &lt;translation&gt;Kalendereinstellungen ändern&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;DEO -&gt; Tagebuch&lt;/source&gt;
+        &lt;translation&gt;DEO -&gt; Tagebuch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Deo ins Tagebuch einfügen&lt;/source&gt;
+        &lt;translation&gt;Deo ins Tagebuch einfügen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Vergleich&lt;/source&gt;
+        &lt;translation&gt;Vergleich&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Deo zum Vergleich speichern&lt;/source&gt;
+        &lt;translation&gt;Deo zum Vergleich speichern&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;DEO + DEO&lt;/source&gt;
+        &lt;translation&gt;DEO + DEO&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Zwei Fahrten zusammenfügen&lt;/source&gt;
+        &lt;translation&gt;Zwei Fahrten zusammenfügen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Tagebuch -&gt; CSV&lt;/source&gt;
+        &lt;translation&gt;Tagebuch -&gt; CSV&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Ganzes Tagebuch als CSV-Datei exportieren&lt;/source&gt;
+        &lt;translation&gt;Ganzes Tagebuch als CSV-Datei exportieren&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;CSV -&gt; DEO&lt;/source&gt;
+        &lt;translation&gt;CSV -&gt; DEO&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;CSV-Datei in DEO-Datei umwandeln&lt;/source&gt;
+        &lt;translation&gt;CSV-Datei in DEO-Datei umwandeln&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;DEO -&gt; CSV&lt;/source&gt;
+        &lt;translation&gt;DEO -&gt; CSV&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;DEO-Datei in CSV-Datei umwandeln&lt;/source&gt;
+        &lt;translation&gt;DEO-Datei in CSV-Datei umwandeln&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Uhrzeit&lt;/source&gt;
+        &lt;translation&gt;Uhrzeit&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Datum und Uhrzeit im Torkon stellen&lt;/source&gt;
+        &lt;translation&gt;Datum und Uhrzeit im Torkon stellen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Firmware&lt;/source&gt;
+        &lt;translation&gt;Firmware&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Neue Firmware zum Torkon senden&lt;/source&gt;
+        &lt;translation&gt;Neue Firmware zum Torkon senden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;COM&lt;/source&gt;
+        &lt;translation&gt;COM&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;COM-Geschwindigkeit ändern&lt;/source&gt;
+        &lt;translation&gt;COM-Geschwindigkeit ändern&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Schließen&lt;/source&gt;
+        &lt;translation&gt;Schließen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt; (keine Quelle gewählt)&lt;/source&gt;
+        &lt;translation&gt; (keine Quelle gewählt)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Ändern&lt;/source&gt;
+        &lt;translation&gt;Ändern&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Verwerfen&lt;/source&gt;
+        &lt;translation&gt;Verwerfen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Trainingsbereiche festlegen&lt;/source&gt;
+        &lt;translation&gt;Trainingsbereiche festlegen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Gewicht&lt;/source&gt;
+        &lt;translation&gt;Gewicht&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Größe&lt;/source&gt;
+        &lt;translation&gt;Größe&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Wollen Sie den Fahrer wirklich löschen?&lt;/source&gt;
+        &lt;translation&gt;Wollen Sie den Fahrer wirklich löschen?&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Nein&lt;/source&gt;
+        &lt;translation&gt;Nein&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Schwellenleistung&lt;/source&gt;
+        &lt;translation&gt;Schwellenleistung&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Höhe&lt;/source&gt;
+        &lt;translation&gt;Höhe&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;K-Faktor&lt;/source&gt;
+        &lt;translation&gt;K-Faktor&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Radumfang [mm]&lt;/source&gt;
+        &lt;translation&gt;Radumfang [mm]&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Gewichtseinheit&lt;/source&gt;
+        &lt;translation&gt;Gewichtseinheit&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Speicherintervall&lt;/source&gt;
+        &lt;translation&gt;Speicherintervall&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Zeitanzeige&lt;/source&gt;
+        &lt;translation&gt;Zeitanzeige&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Datumsanzeige&lt;/source&gt;
+        &lt;translation&gt;Datumsanzeige&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Strecke&lt;/source&gt;
+        &lt;translation&gt;Strecke&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Rad&lt;/source&gt;
+        &lt;translation&gt;Rad&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Temperatur&lt;/source&gt;
+        &lt;translation&gt;Temperatur&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Dämpfung Leistung&lt;/source&gt;
+        &lt;translation&gt;Dämpfung Leistung&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Dämpfung Puls&lt;/source&gt;
+        &lt;translation&gt;Dämpfung Puls&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Leistungsanzeige&lt;/source&gt;
+        &lt;translation&gt;Leistungsanzeige&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Übernehmen + speichern&lt;/source&gt;
+        &lt;translation&gt;Übernehmen + speichern&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Übernehmen&lt;/source&gt;
+        &lt;translation&gt;Übernehmen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;BITTE WARTEN&lt;/source&gt;
+        &lt;translation&gt;BITTE WARTEN&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Schwelle&lt;/source&gt;
+        &lt;translation&gt;Schwelle&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Länge&lt;/source&gt;
+        &lt;translation&gt;Länge&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Zeitformat&lt;/source&gt;
+        &lt;translation&gt;Zeitformat&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Datumsformat&lt;/source&gt;
+        &lt;translation&gt;Datumsformat&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;RÜCKSTELLUNG DER FARBEN&lt;/source&gt;
+        &lt;translation&gt;RÜCKSTELLUNG DER FARBEN&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;ZEICHENFLÄCHE&lt;/source&gt;
+        &lt;translation&gt;ZEICHENFLÄCHE&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;POWER&lt;/source&gt;
+        &lt;translation&gt;POWER&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;RPM&lt;/source&gt;
+        &lt;translation&gt;RPM&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;PULS&lt;/source&gt;
+        &lt;translation&gt;PULS&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;SPEED&lt;/source&gt;
+        &lt;translation&gt;SPEED&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;HÖHE&lt;/source&gt;
+        &lt;translation&gt;HÖHE&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;GANG&lt;/source&gt;
+        &lt;translation&gt;GANG&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;TEMPERATUR&lt;/source&gt;
+        &lt;translation&gt;TEMPERATUR&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;GITTER&lt;/source&gt;
+        &lt;translation&gt;GITTER&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;T / D - SKALA&lt;/source&gt;
+        &lt;translation&gt;T / D - SKALA&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;INTERVALL&lt;/source&gt;
+        &lt;translation&gt;INTERVALL&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;LÄUF./SCHWI.&lt;/source&gt;
+        &lt;translation&gt;LÄUF./SCHWI.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;STEIGUNG&lt;/source&gt;
+        &lt;translation&gt;STEIGUNG&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Fahrer:&lt;/source&gt;
+        &lt;translation&gt;Fahrer:&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;nur vorübergehend angelegt&lt;/source&gt;
+        &lt;translation&gt;nur vorübergehend angelegt&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Es sind keine Fahrten für diesen Fahrer gespeichert!&lt;/source&gt;
+        &lt;translation&gt;Es sind keine Fahrten für diesen Fahrer gespeichert!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Quelle&lt;/source&gt;
+        &lt;translation&gt;Quelle&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;DEO-Dateien einfügen&lt;/source&gt;
+        &lt;translation&gt;DEO-Dateien einfügen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;%1 Fahrten eingefügt&lt;/source&gt;
+        &lt;translation&gt;%1 Fahrten eingefügt&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Die Fahrtenliste konnte nicht gespeichert werden:
+%1&lt;/source&gt;
+        &lt;translation&gt;Die Fahrtenliste konnte nicht gespeichert werden:
+%1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Speichern&lt;/source&gt;
+        &lt;translation&gt;Speichern&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Bitte einen Fahrer wählen&lt;/source&gt;
+        &lt;translation&gt;Bitte einen Fahrer wählen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Kein Ordner gewählt&lt;/source&gt;
+        &lt;translation&gt;Kein Ordner gewählt&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Die Fahrtenliste konnte nicht gespeichert werden&lt;/source&gt;
+        &lt;translation&gt;Die Fahrtenliste konnte nicht gespeichert werden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Bitte nur Zahlen eingeben&lt;/source&gt;
+        &lt;translation&gt;Bitte nur Zahlen eingeben&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Die Zonen 1 bis 6 aufsteigend eingeben&lt;/source&gt;
+        &lt;translation&gt;Die Zonen 1 bis 6 aufsteigend eingeben&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Zone A von bis eingeben&lt;/source&gt;
+        &lt;translation&gt;Zone A von bis eingeben&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Eine Zone entfällt, wenn das Feld leer ist&lt;/source&gt;
+        &lt;translation&gt;Eine Zone entfällt, wenn das Feld leer ist&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Die Zonen können mit einem Rechtsklick geändert werden&lt;/source&gt;
+        &lt;translation&gt;Die Zonen können mit einem Rechtsklick geändert werden&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Diese Quelle ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Die Schwelle muss zwischen %1 und %2 liegen.</source>

@@ -34,6 +34,29 @@ const char* const kKnownMessages[] = {
                       "The name needs at least 2 characters (A-Z, 0-9, _, umlauts)."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "No new name entered."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "CH needs a rider number 1..5."),
+    // names that would become part of a trip list line (trip/names.cpp)
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The name is empty."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The name contains \";\", which separates the fields of a trip list line."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The name contains \"*\", which starts the note of a trip list line."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The name contains a line break or another control character."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The name contains \"/\" or \"\\\", which separate folders."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The name contains \"..\" or is \".\", which point to other folders."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The name contains a character that the trip list cannot store."),
+    // imported file names (trip/csv_file.h) and list lines (trip/trip_list.cpp)
+    QT_TRANSLATE_NOOP(
+        "vx::CoreMessages",
+        "The file name does not begin with a date, \"_\" and a time (YYYYMMDD_hhmmss)."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The file name has neither \"_\" nor a sport digit after the time."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "This trip list line does not have the form of an entry and is skipped."),
+    // the rider panel (trip/riders.cpp)
     QT_TRANSLATE_NOOP("vx::CoreMessages", "This folder cannot be attached."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "Choose a rider."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The weight is not a number."),
@@ -176,6 +199,5 @@ QString StoreMessage(const StoreResult& r) {
         return CoreMessage(text) + QString::fromStdString(r.message.substr(std::strlen(text)));
     return CoreMessage(r.message);
 }
-
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -128,6 +129,76 @@ TEST(CliTrips, AnErasedTripComesBack) {
     EXPECT_EQ(Value(r.out, "imported"), "1");
     r = RunCli(root.path(), {"list", "--rider", "ANNA"});
     EXPECT_EQ(Value(r.out, "trip").substr(0, 21), "1 20140316_0930150_c ");
+}
+
+// Names from outside never reach the list: a file named with ";" once came back as trip 7,
+// and erasing 7 then wiped another trip's summary.
+TEST(CliTrips, ImportsRefuseFileNamesThatWouldBreakAListLine) {
+    test::TempDir root;
+    WriteCsv(root.file("20240401_080000.csv"), 120);
+    Result r = RunCli(root.path(), {"import", root.file("20240401_080000.csv"), "--rider", "ANNA",
+                                    "--dialect", "comma"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string good_deo = root.file("DATA/ANNA/20240401_0800000_c.DEO");
+    const auto list = test::ReadBytes(root.file("DATA/ANNA/ANNA.T_L"));
+    const auto store = test::ReadBytes(root.file("DATA/ANNA/ANNA.T_D"));
+
+    const std::pair<std::string, std::string> names[] = {
+        {"20240402_110000;7", "\";\""},
+        {"20240402_110000_;7", "\";\""},
+        {"20240402_110000_A\nB", "control character"},
+        {"20240402_110000_A\r\nB", "control character"},
+        {"20240402_110000*X", "\"*\""},
+        {"20240402_110000_A\\B", "\"/\" or \"\\\""},
+        {"20240402_110000_..X", "\"..\""},
+    };
+    for (const auto& [stem, why] : names) {
+        WriteCsv(root.file(stem + ".csv"), 120);
+        r = RunCli(root.path(),
+                   {"import", root.file(stem + ".csv"), "--rider", "ANNA", "--dialect", "comma"});
+        EXPECT_EQ(r.code, 2) << stem;
+        EXPECT_NE(r.err.find(why), std::string::npos) << stem << ": " << r.err;
+
+        std::filesystem::copy_file(good_deo, root.file(stem + ".DEO"));
+        r = RunCli(root.path(), {"import-deo", root.file(stem + ".DEO"), "--rider", "ANNA"});
+        EXPECT_EQ(r.code, 2) << stem;
+        EXPECT_EQ(Value(r.out, "imported"), "0") << stem;
+        EXPECT_NE(r.out.find(why), std::string::npos) << stem << ": " << r.out;
+    }
+    EXPECT_EQ(test::ReadBytes(root.file("DATA/ANNA/ANNA.T_L")), list);
+    EXPECT_EQ(test::ReadBytes(root.file("DATA/ANNA/ANNA.T_D")), store);
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(root.file("DATA/ANNA"))) (void)e, ++files;
+    EXPECT_EQ(files, 3);  // the list, the store and the one trip
+}
+
+TEST(CliTrips, MalformedListLinesAreReportedAndNeverTakenForATrip) {
+    test::TempDir root;
+    WriteCsv(root.file("20240401_080000.csv"), 120);
+    Result r = RunCli(root.path(), {"import", root.file("20240401_080000.csv"), "--rider", "ANNA",
+                                    "--dialect", "comma"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // a list left by an older version: its import wrote the file name with ";" into a line
+    const std::string text =
+        "20240401_0800000_c;001;\r\n20240402_110000;7_c;002;\r\n20240403_0900000_AN;X;003;\r\n"
+        "ERASED :\r\n";
+    test::WriteBytes(root.file("DATA/ANNA/ANNA.T_L"),
+                     std::vector<std::uint8_t>(text.begin(), text.end()));
+
+    r = RunCli(root.path(), {"list", "--rider", "ANNA"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Value(r.out, "trips"), "1");
+    EXPECT_EQ(Value(r.out, "trip").substr(0, 21), "1 20240401_0800000_c ");
+    EXPECT_EQ(Value(r.out, "message").rfind("20240402_110000;7_c;002;: ", 0), 0u) << r.out;
+    std::istringstream lines(r.out);
+    int messages = 0;
+    for (std::string l; std::getline(lines, l);) messages += l.rfind("message: ", 0) == 0;
+    EXPECT_EQ(messages, 2) << r.out;
+
+    r = RunCli(root.path(), {"erase", "7", "--rider", "ANNA"});
+    EXPECT_EQ(r.code, 2);  // no trip 7
+    r = RunCli(root.path(), {"list", "--rider", "ANNA"});
+    EXPECT_EQ(Value(r.out, "trip").find('-'), std::string::npos) << r.out;  // its summary kept
 }
 
 }  // namespace

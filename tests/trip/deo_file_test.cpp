@@ -264,6 +264,11 @@ TEST(DeoFile, SampleIntervalFromRecordsThreeAndTwo) {
         {{0, 1, 5, 10}, 4},
         {{0, 3, 3, 3}, 1},    // repeated stamps
         {{0, 10, 5, 20}, 1},  // backward stamps
+        // damaged stamps: the difference does not fit 32 bits; an hour at most
+        {{0, std::numeric_limits<std::int32_t>::min(), 3, 4}, 3600},
+        {{0, std::numeric_limits<std::int32_t>::max(), -3, 4}, 1},
+        {{0, 0, 3600, 3601}, 3600},
+        {{0, 0, 3601, 3602}, 3600},
     };
     for (const Case& c : cases) {
         DeoFixture f;

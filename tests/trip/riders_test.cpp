@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/temp_dir.h"
+#include "trip/names.h"
 #include "trip/paths.h"
 
 namespace vx {
@@ -154,9 +155,30 @@ TEST(Riders, CollectionAndAttachedFolders) {
     for (const char* d : {"GRD_DATA", "COLLECTION", "RIDER_1", "RIDER_5", "NEW", "CLUB", "ANNA",
                           "RIDER_X"})
         std::filesystem::create_directories(dir.file("DATA/") + d);
+    // folders whose names a list line cannot hold are not offered
+    for (const char* d : {"A;B", "A*B", "LINE\nBREAK", "TAB\tX"})
+        std::filesystem::create_directories(dir.file("DATA/") + d);
     test::WriteBytes(dir.file("DATA/file.txt"), {1});
     EXPECT_EQ(ListAttachableFolders(dir.file("DATA")),
               (std::vector<std::string>{"ANNA", "CLUB", "RIDER_X"}));
+
+    // nor taken when named all the same
+    const std::pair<const char*, NameFault> refused[] = {{"A;B", NameFault::FieldSeparator},
+                                                         {"A\r\nB", NameFault::ControlCharacter},
+                                                         {"..", NameFault::DotName},
+                                                         {"A/B", NameFault::FolderSeparator},
+                                                         {"", NameFault::Empty}};
+    for (const auto& [name, fault] : refused) {
+        in = {};
+        in.attached_folder = name;
+        in.weight_text = "70";
+        in.height_text = "1.70";
+        const Settings before = s;
+        r = AcceptRider(s, in);
+        EXPECT_FALSE(r.changed) << name;
+        EXPECT_EQ(r.message, NameFaultText(fault)) << name;
+        EXPECT_EQ(s.rider_folder, before.rider_folder);
+    }
 
     in = {};
     in.attached_folder = "CLUB";

@@ -5,10 +5,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "app/commands.h"
 #include "support/temp_dir.h"
 #include "trip/settings_fixture.h"
 
@@ -249,8 +251,16 @@ TEST(SettingsFile, Validation) {
          [](const Settings& s) { return s.riders[0].Name() == "RIDER_1" && s.riders[1].Name() == "RIDER_2" && s.riders[5].Name().empty(); }},
         {"empty rider name", [](Settings& s) { s.riders[3].SetName(""); },
          [](const Settings& s) { return s.riders[3].Name() == "RIDER_4"; }},
-        {"data source 7", [](Settings& s) { s.data_source = 7; },
+        {"data source 9", [](Settings& s) { s.data_source = 9; },
          [](const Settings& s) { return s.data_source == 1; }},
+        {"data source 0", [](Settings& s) { s.data_source = 0; },
+         [](const Settings& s) { return s.data_source == 1; }},
+        {"rider names that would break a list line",
+         [](Settings& s) { s.riders[0].SetName("AN;X"); s.riders[1].SetName("AN\r\nX"); s.riders[2].SetName("A*B"); s.riders[5].SetName("T;"); },
+         [](const Settings& s) { return s.riders[0].Name() == "RIDER_1" && s.riders[1].Name() == "RIDER_2" && s.riders[2].Name() == "RIDER_3" && s.riders[5].Name().empty(); }},
+        {"a current rider with such a name gives no such folder",
+         [](Settings& s) { s.current_rider = 1; s.riders[1].SetName("BERT\nX"); },
+         [](const Settings& s) { return s.rider_folder == "RIDER_2"; }},
         {"COM port -2", [](Settings& s) { s.com_port = -2; },
          [](const Settings& s) { return s.com_port == 0; }},
     };
@@ -259,6 +269,28 @@ TEST(SettingsFile, Validation) {
         c.change(s);
         Settings decoded = Decoded(EncodeSettings(s));
         EXPECT_TRUE(c.check(decoded)) << c.name;
+    }
+}
+
+TEST(SettingsFile, EveryDataSourceOfTheDownloadButtonSurvivesARestart) {
+    test::TempDir dir;
+    const std::string path = dir.file("GRD_DATA_01.GRD");
+    std::vector<std::int32_t> codes;
+    std::int32_t code = 1;  // none selected
+    do {
+        codes.push_back(code);
+        code = NextDataSourceCode(code);
+    } while (std::find(codes.begin(), codes.end(), code) == codes.end());
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{1, 2, 4, 5, 6, 7, 8}));
+    for (std::int32_t c : codes) {
+        Settings s = DefaultSettings();
+        s.data_source = c;
+        ASSERT_TRUE(WriteSettings(path, s));
+        Settings read = DefaultSettings();
+        InfoList info;
+        ASSERT_EQ(ReadSettings(path, read, &info), SettingsLoad::Loaded);
+        EXPECT_EQ(read.data_source, c);
+        EXPECT_TRUE(info.empty()) << c << ": " << info.front();
     }
 }
 

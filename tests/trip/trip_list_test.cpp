@@ -45,9 +45,48 @@ TEST(TripList, LoadCleanUp) {
     }
 }
 
+TEST(TripList, MalformedLinesAreSkippedWithAMessageNeverReadAsAnotherTrip) {
+    const std::vector<std::string> malformed = {
+        "20240402_110000;7_c;012;",       // a file name with ";": reads as trip 7 otherwise
+        "20240402_1100000_;7_c;013;",     // the same behind a valid-looking start
+        "20240402_1100000_AN;X;014;",     // a rider name with ";"
+        "20240402_1100000_AN\x01X;015;",  // a control character in the base name
+        "20240402_1100000_*X;016;",       // a note mark inside the base name
+        "20240402_1100000_../../X;017;",  // a base name leading out of the folder
+        "20240402_110000x_X;018;",        // no sport digit at index 15
+        "20240402-1100000_X;020;",        // no "_" at index 8
+        "20240402_1100000_X;21;",         // a number of two digits
+        "20240402_1100000_X;0221;",       // a number of four digits
+        "20240402_1100000_X",             // no number
+        "",
+    };
+    std::vector<std::string> lines = {"20240401_0800000_ANNA;007;*BIKE POWER"};
+    lines.insert(lines.end(), malformed.begin(), malformed.end());
+    lines.push_back("20240403_0800001_ANNA;008;*x");
+    lines.push_back("20240404_0800NR3_ANNA;009;*swim");
+    lines.push_back("20240405_0800000_ANNA;003PF;");
+    lines.push_back("ERASED :");
+    TripList l;
+    l.lines = lines;
+    std::vector<std::string> skipped;
+    CleanTripList(l, false, &skipped);
+    EXPECT_EQ(l.lines,
+              (std::vector<std::string>{
+                  "20240401_0800000_ANNA;007;*BIKE POWER", "20240403_0800001_ANNA;008;*x",
+                  "20240404_0800NR3_ANNA;009;*swim", "20240405_0800000_ANNA;003PF;", "ERASED :"}));
+    EXPECT_TRUE(l.modified);
+    ASSERT_EQ(skipped.size(), malformed.size());
+    for (std::size_t i = 0; i < malformed.size(); ++i)
+        EXPECT_EQ(skipped[i], SkippedListLineMessage(malformed[i]));
+    EXPECT_NE(skipped[0].find("20240402_110000;7_c;012;: "), std::string::npos);
+    std::vector<int> numbers;
+    for (const TripTableEntry& e : l.table) numbers.push_back(e.trip_number);
+    EXPECT_EQ(numbers, (std::vector<int>{7, 8, 0, 3}));
+}
+
 TEST(TripList, TableAndCalendarRange) {
     TripList l = ListOf({"20140316_0930150_ANNA;007;*x", "20140317_0800NR3_ANNA;000;*swim",
-                         "20141231_1200002_ANNA;12", "ERASED :"});
+                         "20141231_1200002_ANNA;012", "ERASED :"});
     ASSERT_EQ(l.table.size(), 3u);
     EXPECT_EQ(l.table[0].trip_number, 7);
     EXPECT_EQ(l.table[0].sport_digit, 0);
