@@ -1,5 +1,6 @@
 #include "import/tcx_import.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -47,11 +48,29 @@ std::optional<double> Number(const char* text) {
     return v;
 }
 
+struct Position {
+    double latitude = 0, longitude = 0;  // degrees
+};
+
 // The values one trackpoint holds.
 struct Point {
     std::optional<double> time, altitude, distance, heart_rate, cadence, watts;
+    std::optional<Position> position;
     bool unreadable = false;  // a value element whose text is not a number
 };
+
+// Mean radius of the earth (IUGG), metres.
+constexpr double kEarthRadiusM = 6371008.8;
+
+// The great-circle distance between two positions in metres (haversine).
+double GreatCircleMetres(const Position& a, const Position& b) {
+    constexpr double kRad = 3.14159265358979323846 / 180;
+    const double dlat = (b.latitude - a.latitude) * kRad;
+    const double dlon = (b.longitude - a.longitude) * kRad;
+    const double s1 = std::sin(dlat / 2), s2 = std::sin(dlon / 2);
+    const double h = s1 * s1 + std::cos(a.latitude * kRad) * std::cos(b.latitude * kRad) * s2 * s2;
+    return 2 * kEarthRadiusM * std::asin(std::sqrt(std::min(1.0, h)));
+}
 
 const char* Text(pugi::xml_node n) {
     return n.child_value();
@@ -95,6 +114,15 @@ Point ReadPoint(pugi::xml_node tp) {
             if (pugi::xml_node v = FindBelow(c, "Value")) Take(p.heart_rate, v, p);
         } else if (name == "Extensions") {
             if (pugi::xml_node w = FindBelow(c, "Watts")) Take(p.watts, w, p);
+        } else if (name == "Position") {
+            if (p.position) continue;
+            std::optional<double> lat, lon;
+            if (pugi::xml_node n = FindBelow(c, "LatitudeDegrees")) Take(lat, n, p);
+            if (pugi::xml_node n = FindBelow(c, "LongitudeDegrees")) Take(lon, n, p);
+            if (lat && lon && std::fabs(*lat) <= 90 && std::fabs(*lon) <= 180)
+                p.position = Position{*lat, *lon};
+            else if (lat || lon)
+                p.unreadable = true;  // half a position, or one off the globe
         }
     }
     return p;
@@ -247,9 +275,24 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
         return r;
     }
     if (with_distance == 0) {
+        // Files without distances (gpsbabel writes none, nor do some devices): the distance
+        // travelled along the positions in file order.
+        std::optional<Position> previous;
+        double metres = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            Point& p = points[i];
+            if (!index[i] || !p.position) continue;
+            if (previous) metres += GreatCircleMetres(*previous, *p.position);
+            previous = p.position;
+            p.distance = metres;
+            ++with_distance;
+        }
+        r.distance_from_positions = with_distance > 0;
+    }
+    if (with_distance == 0) {
         r.message =
-            "no trackpoint carries a distance (DistanceMeters): the speed and distance of the "
-            "trip cannot be derived";
+            "no trackpoint carries a distance (DistanceMeters) or a position: the speed and "
+            "distance of the trip cannot be derived";
         return r;
     }
 
