@@ -12,6 +12,7 @@
 
 #include "import/base_name.h"
 #include "import/import_store.h"
+#include "import/tcx_points.h"
 #include "trip/trip.h"
 
 namespace vx {
@@ -58,6 +59,13 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
                     const UtcOffsetFn& utc_offset = LocalUtcOffset);
 TcxImport ImportTcxPath(const std::string& path, const std::string& rider_name, Trip& trip,
                         const UtcOffsetFn& utc_offset = LocalUtcOffset);
+
+// The trackpoints of file through a full XML tree, as ImportTcx reads the files that
+// ScanTcxTrackpoints leaves alone: a file broken after some trackpoints keeps those before the
+// break, with warnings in r. False, with r.message, when nothing can be used; r.trackpoints
+// counts the trackpoints found.
+bool ReadTcxTrackpointsFromTree(std::span<const std::uint8_t> file, TcxImport& r,
+                                std::vector<TcxPoint>& points);
 
 // The standstill removal of the TCX window.
 inline StoreRules TcxStoreRules() {
