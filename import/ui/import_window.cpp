@@ -101,6 +101,7 @@ void ImportWindow::start() {
     const QString path = chooseFile ? chooseFile() : QString();
     if (path.isEmpty()) {
         error_flag_ = true;
+        dropTrip();
         hide();
         if (diaryOnEveryClose() && onClosed) onClosed();
         return;
@@ -108,6 +109,12 @@ void ImportWindow::start() {
     error_flag_ = false;
     show();
     loadFile(path);
+}
+
+void ImportWindow::dropTrip() {
+    trip_.reset();
+    buttons_ = {};
+    enableButtons();
 }
 
 void ImportWindow::loadFile(const QString& path) {
@@ -157,10 +164,7 @@ void ImportWindow::store(int sport_type) {
     if (!r.message.empty()) app_.info.push_back(r.message);
     app_.info.push_back(r.base_name);
     P_Wait->hide();
-    // stored: the diary lists it from the trip list and reads it from its file
-    trip_.reset();
-    buttons_ = {};
-    enableButtons();
+    dropTrip();  // stored: the diary lists it from the trip list and reads it from its file
     close();
 }
 
@@ -171,9 +175,7 @@ void ImportWindow::SB_CLOSEClick() {
 
 void ImportWindow::closeEvent(QCloseEvent* e) {
     e->accept();
-    trip_.reset();  // a closed window keeps nothing to store
-    buttons_ = {};
-    enableButtons();
+    dropTrip();  // a closed window keeps nothing to store
     if ((!error_flag_ || diaryOnEveryClose()) && onClosed) onClosed();
 }
 

@@ -78,6 +78,7 @@ class ImportWindow : public QWidget {
     void retranslate();
     void store(int sport_type);
     void enableButtons();
+    void dropTrip();
 
     QString extension_;
     QGridLayout* options_ = nullptr;
