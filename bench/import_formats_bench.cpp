@@ -1,5 +1,5 @@
 // Reading the longest HRM, SRM and TCX files into a trip. Targets on the development machine:
-// TCX of 200000 trackpoints (without watts and cadence) under 1 s, HRM and SRM of 199999
+// TCX of 200000 trackpoints (without watts and cadence) under 300 ms, HRM and SRM of 199999
 // samples under 100 ms each. With VELOMATIX_TCX_FILE set, the file named there is read from
 // disk as well (bench/tcx_compare.sh compares that with gpsbabel reading it).
 #include <benchmark/benchmark.h>

@@ -36,10 +36,12 @@ awk 'BEGIN {
 }' >"$file"
 echo "file_mb: $(($(stat -c %s "$file") / 1000000))"
 
-# Ours: read from disk and converted into a trip, the mean of three runs.
-ours_ms=$(VELOMATIX_TCX_FILE=$file "$bench" --benchmark_filter='^BM_ReadTcxFile/' \
-  --benchmark_format=json 2>/dev/null |
-  sed -n 's/^ *"real_time": \([0-9.e+-]*\),$/\1/p' | head -n 1)
+# Ours: read from disk and converted into a trip, the mean of three runs; wall and CPU time
+# (on a machine shared with other work the CPU time is the steadier figure).
+json=$(VELOMATIX_TCX_FILE=$file "$bench" --benchmark_filter='^BM_ReadTcxFile/' \
+  --benchmark_format=json 2>/dev/null)
+ours_ms=$(sed -n 's/^ *"real_time": \([0-9.e+-]*\),$/\1/p' <<<"$json" | head -n 1)
+ours_cpu_ms=$(sed -n 's/^ *"cpu_time": \([0-9.e+-]*\),$/\1/p' <<<"$json" | head -n 1)
 
 if [ -z "$ours_ms" ]; then
   echo "tcx_compare: the benchmark BM_ReadTcxFile gave no time" >&2
@@ -49,13 +51,19 @@ fi
 # gpsbabel: the file read as tracks, everything dropped before its (empty) output is written;
 # the best of three runs.
 babel_ms=
+babel_cpu_ms=
+TIMEFORMAT='%U %S'
 for _ in 1 2 3; do
   start=$(date +%s%N)
-  gpsbabel -t -i gtrnctr -f "$file" -x nuketypes,waypoints,tracks,routes -o unicsv -F /dev/null
+  cpu=$({ time gpsbabel -t -i gtrnctr -f "$file" -x nuketypes,waypoints,tracks,routes \
+    -o unicsv -F /dev/null 2>/dev/null; } 2>&1)
   ms=$((($(date +%s%N) - start) / 1000000))
+  cpu_ms=$(awk '{ printf "%d", ($1 + $2) * 1000 }' <<<"$cpu")
   if [ -z "$babel_ms" ] || [ "$ms" -lt "$babel_ms" ]; then babel_ms=$ms; fi
+  if [ -z "$babel_cpu_ms" ] || [ "$cpu_ms" -lt "$babel_cpu_ms" ]; then babel_cpu_ms=$cpu_ms; fi
 done
 
-awk -v ours="$ours_ms" -v babel="$babel_ms" 'BEGIN {
+awk -v ours="$ours_ms" -v babel="$babel_ms" -v ours_cpu="$ours_cpu_ms" -v babel_cpu="$babel_cpu_ms" 'BEGIN {
   printf "velomatix_ms: %.1f\ngpsbabel_ms: %.1f\nratio_gpsbabel_over_velomatix: %.2f\n", ours, babel, babel / ours
+  printf "velomatix_cpu_ms: %.1f\ngpsbabel_cpu_ms: %.1f\nratio_cpu: %.2f\n", ours_cpu, babel_cpu, babel_cpu / ours_cpu
 }'

@@ -46,6 +46,14 @@ void BM_ExportCsvLongTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportCsvLongTrip)->Unit(benchmark::kMillisecond);
 
+// The text alone, without the file: both layouts.
+void BM_FormatCsvLongTrip(benchmark::State& state) {
+    auto trip = LongTrip();
+    const auto layout = state.range(0) ? vx::CsvLayout::Wko : vx::CsvLayout::Plain;
+    for (auto _ : state) benchmark::DoNotOptimize(vx::FormatCsv(*trip, layout));
+}
+BENCHMARK(BM_FormatCsvLongTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_ImportCsv199998Lines(benchmark::State& state) {
     auto trip = LongTrip();
     std::string text;

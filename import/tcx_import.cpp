@@ -1,6 +1,6 @@
 #include "import/tcx_import.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
@@ -33,34 +33,25 @@ bool Digits(std::string_view s, std::size_t at, std::size_t n, int& value) {
     return true;
 }
 
-// Values beyond this are no measurements (and would overflow the trip's floats).
-constexpr double kTcxMaxValue = 1e9;
+// Mean radius of the earth (IUGG), metres.
+constexpr double kEarthRadiusM = 6371008.8;
 
-// A decimal number in the C locale, the whole text and nothing else.
-std::optional<double> Number(const char* text) {
-    const std::string_view s = Trim(text);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty() || !std::isfinite(v) ||
-        std::fabs(v) > kTcxMaxValue)
-        return std::nullopt;
-    return v;
+// The great-circle distance between two positions in metres (haversine).
+double GreatCircleMetres(const TcxPosition& a, const TcxPosition& b) {
+    constexpr double kRad = 3.14159265358979323846 / 180;
+    const double dlat = (b.latitude - a.latitude) * kRad;
+    const double dlon = (b.longitude - a.longitude) * kRad;
+    const double s1 = std::sin(dlat / 2), s2 = std::sin(dlon / 2);
+    const double h = s1 * s1 + std::cos(a.latitude * kRad) * std::cos(b.latitude * kRad) * s2 * s2;
+    return 2 * kEarthRadiusM * std::asin(std::sqrt(std::min(1.0, h)));
 }
-
-// The values one trackpoint holds.
-struct Point {
-    std::optional<double> time, altitude, distance, heart_rate, cadence, watts;
-    bool unreadable = false;  // a value element whose text is not a number
-};
 
 const char* Text(pugi::xml_node n) {
     return n.child_value();
 }
 
-void Take(std::optional<double>& slot, pugi::xml_node n, Point& p) {
-    if (slot) return;  // the first element of a kind counts
-    slot = Number(Text(n));
-    if (!slot) p.unreadable = true;
+void Take(std::optional<double>& slot, pugi::xml_node n, TcxPoint& p) {
+    TakeTcxValue(slot, Text(n), p);
 }
 
 // The first element of that local name below n (n itself excluded), depth first.
@@ -78,8 +69,8 @@ pugi::xml_node FindBelow(pugi::xml_node n, std::string_view local) {
     return {};
 }
 
-Point ReadPoint(pugi::xml_node tp) {
-    Point p;
+TcxPoint ReadPoint(pugi::xml_node tp) {
+    TcxPoint p;
     for (pugi::xml_node c = tp.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
         const std::string_view name = LocalName(c.name());
@@ -95,6 +86,14 @@ Point ReadPoint(pugi::xml_node tp) {
             if (pugi::xml_node v = FindBelow(c, "Value")) Take(p.heart_rate, v, p);
         } else if (name == "Extensions") {
             if (pugi::xml_node w = FindBelow(c, "Watts")) Take(p.watts, w, p);
+        } else if (name == "Position") {
+            if (p.position) continue;
+            std::optional<double> lat, lon;
+            const pugi::xml_node lat_node = FindBelow(c, "LatitudeDegrees");
+            const pugi::xml_node lon_node = FindBelow(c, "LongitudeDegrees");
+            if (lat_node) Take(lat, lat_node, p);
+            if (lon_node) Take(lon, lon_node, p);
+            TakeTcxPosition(lat, lon, bool(lat_node), bool(lon_node), p);
         }
     }
     return p;
@@ -180,10 +179,8 @@ std::optional<double> ParseTcxTime(std::string_view text) {
     return static_cast<double>(UnixSecondsFromCivil(t) - offset) + fraction;
 }
 
-TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider_name, Trip& trip,
-                    const UtcOffsetFn& utc_offset) {
-    TcxImport r;
-    r.bytes = file.size();
+bool ReadTcxTrackpointsFromTree(std::span<const std::uint8_t> file, TcxImport& r,
+                                std::vector<TcxPoint>& points) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
         doc.load_buffer(file.data(), file.size(), pugi::parse_minimal);
@@ -194,7 +191,7 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
                                   "\" at byte " + std::to_string(parsed.offset);
         if (nodes.empty()) {
             r.message = "not a TCX file: " + where;
-            return r;
+            return false;
         }
         // The trackpoint the reading stopped in is incomplete unless its closing tag lies
         // before the error (the error's offset is that of its last character read).
@@ -207,27 +204,30 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
         }
         if (nodes.empty()) {
             r.message = "no complete trackpoint before the " + where;
-            return r;
+            return false;
         }
         r.warnings.push_back(where + ": the trackpoints before it are used");
     }
-    if (nodes.empty()) {
-        r.message = "the file holds no trackpoints";
-        return r;
-    }
-
-    // First every trackpoint's values and record, so a refusal leaves the trip untouched.
-    std::vector<Point> points;
     points.reserve(nodes.size());
     for (pugi::xml_node n : nodes) points.push_back(ReadPoint(n));
-    nodes = {};
-    doc.reset();
+    return true;
+}
 
+namespace {
+
+// The trackpoints' values into trip, as r tells (its warnings kept). First every trackpoint's
+// record, so a refusal leaves the trip untouched.
+void ConvertTrackpoints(std::vector<TcxPoint>& points, TcxImport& r, const std::string& rider_name,
+                        Trip& trip, const UtcOffsetFn& utc_offset) {
+    if (points.empty()) {
+        r.message = "the file holds no trackpoints";
+        return;
+    }
     std::optional<double> first;
     std::size_t without_time = 0, outside = 0, unreadable = 0, with_distance = 0;
     std::vector<std::int32_t> index(points.size(), 0);  // 0: left out
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point& p = points[i];
+        const TcxPoint& p = points[i];
         if (p.unreadable) ++unreadable;
         if (!p.time) {
             ++without_time;
@@ -244,13 +244,28 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
     }
     if (!first) {
         r.message = "no trackpoint has a readable time";
-        return r;
+        return;
+    }
+    if (with_distance == 0) {
+        // Files without distances (gpsbabel writes none, nor do some devices): the distance
+        // travelled along the positions in file order.
+        std::optional<TcxPosition> previous;
+        double metres = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            TcxPoint& p = points[i];
+            if (!index[i] || !p.position) continue;
+            if (previous) metres += GreatCircleMetres(*previous, *p.position);
+            previous = p.position;
+            p.distance = metres;
+            ++with_distance;
+        }
+        r.distance_from_positions = with_distance > 0;
     }
     if (with_distance == 0) {
         r.message =
-            "no trackpoint carries a distance (DistanceMeters): the speed and distance of the "
-            "trip cannot be derived";
-        return r;
+            "no trackpoint carries a distance (DistanceMeters) or a position: the speed and "
+            "distance of the trip cannot be derived";
+        return;
     }
 
     // The distance anchors: each one later than the one before it.
@@ -266,7 +281,7 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
     if (last < kMinTripCount) {
         r.message = "the trackpoints with a distance span only " + std::to_string(last) +
                     " s: too short for a trip";
-        return r;
+        return;
     }
     if (without_time)
         r.warnings.push_back(Count(without_time, "trackpoint", "trackpoints") +
@@ -289,7 +304,7 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::int32_t s = index[i];
         if (!s) continue;
-        const Point& p = points[i];
+        const TcxPoint& p = points[i];
         TripRecord& x = rec[s];
         if (p.altitude) x.altitude_m = static_cast<float>(*p.altitude);
         if (p.heart_rate) x.heart_rate_bpm = static_cast<float>(*p.heart_rate);
@@ -355,11 +370,38 @@ TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider
     r.anchors = static_cast<std::int32_t>(anchors.size());
     r.flags = ScanMotionFlags(trip);
     r.ok = true;
+}
+
+}  // namespace
+
+TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider_name, Trip& trip,
+                    const UtcOffsetFn& utc_offset) {
+    TcxImport r;
+    r.bytes = file.size();
+    std::vector<TcxPoint> points;
+    if (auto scanned = ScanTcxTrackpoints(
+            std::string_view(reinterpret_cast<const char*>(file.data()), file.size()))) {
+        points = std::move(*scanned);
+        r.trackpoints = static_cast<std::int32_t>(points.size());
+    } else if (!ReadTcxTrackpointsFromTree(file, r, points)) {
+        return r;
+    }
+    ConvertTrackpoints(points, r, rider_name, trip, utc_offset);
     return r;
 }
 
 TcxImport ImportTcxPath(const std::string& path, const std::string& rider_name, Trip& trip,
                         const UtcOffsetFn& utc_offset) {
+    // Read block by block; only a file the scanner leaves to the XML tree is read whole.
+    TcxFileScan scan = ScanTcxFile(path);
+    if (scan.error.empty() && scan.points) {
+        TcxImport r;
+        r.bytes = scan.bytes;
+        r.trackpoints = static_cast<std::int32_t>(scan.points->size());
+        ConvertTrackpoints(*scan.points, r, rider_name, trip, utc_offset);
+        return r;
+    }
+    scan = {};
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (ReadFileBytes(path, bytes, &error) != ReadFileStatus::Ok) {

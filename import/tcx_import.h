@@ -12,6 +12,7 @@
 
 #include "import/base_name.h"
 #include "import/import_store.h"
+#include "import/tcx_points.h"
 #include "trip/trip.h"
 
 namespace vx {
@@ -32,6 +33,8 @@ struct TcxImport {
     std::int32_t trackpoints = 0;       // trackpoints in the file
     std::int32_t anchors = 0;           // trackpoints whose distance was taken
     std::size_t bytes = 0;              // size of the file read
+    // No trackpoint had a distance: the distances were taken from the positions.
+    bool distance_from_positions = false;
     MotionFlags flags;
 
     StoreButtons buttons() const { return ok ? MotionStoreButtons(flags) : StoreButtons{}; }
@@ -46,14 +49,23 @@ std::optional<double> ParseTcxTime(std::string_view text);
 // prefix works ("ns3:Watts"). Trackpoint s sits at record 1 + its seconds after the first
 // trackpoint (rounded); trackpoints outside records 1 .. 199999 are left out with a warning.
 // The values between two distance anchors are interpolated, a slower advance than 0.5 m/s is
-// a standstill; the speed is the centred difference of the distance. A file without any
-// trackpoint distance, or whose anchors span fewer than 5 records, is refused. A file that
+// a standstill; the speed is the centred difference of the distance. When no trackpoint
+// carries a distance, every trackpoint with a position is an anchor whose distance is the
+// great-circle path along the positions before it. A file with neither distances nor
+// positions, or whose anchors span fewer than 5 records, is refused. A file that
 // ends inside a trackpoint keeps the trackpoints before it. On failure the trip is left
 // untouched. utc_offset gives the local time of the start instant for the base name.
 TcxImport ImportTcx(std::span<const std::uint8_t> file, const std::string& rider_name, Trip& trip,
                     const UtcOffsetFn& utc_offset = LocalUtcOffset);
 TcxImport ImportTcxPath(const std::string& path, const std::string& rider_name, Trip& trip,
                         const UtcOffsetFn& utc_offset = LocalUtcOffset);
+
+// The trackpoints of file through a full XML tree, as ImportTcx reads the files that
+// ScanTcxTrackpoints leaves alone: a file broken after some trackpoints keeps those before the
+// break, with warnings in r. False, with r.message, when nothing can be used; r.trackpoints
+// counts the trackpoints found.
+bool ReadTcxTrackpointsFromTree(std::span<const std::uint8_t> file, TcxImport& r,
+                                std::vector<TcxPoint>& points);
 
 // The standstill removal of the TCX window.
 inline StoreRules TcxStoreRules() {

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "trip/deo_file.h"
 #include "trip/file_io.h"
@@ -17,11 +19,94 @@ namespace {
 
 // Headers as the program writes them, Windows-1252 ("HÖHE", "°C").
 constexpr char kPlainHeader1[] = "ZEIT,STRECKE,POWER,RPM,SPEED,PULS,H\xD6HE,TEMP,INTERVAL,PAUSE";
-constexpr char kPlainHeader2[] = "L_SEC,KM,WATT,RPM,KM/H,BPM,METER,\xB0" "C,NUM,SEC";
+constexpr char kPlainHeader2[] =
+    "L_SEC,KM,WATT,RPM,KM/H,BPM,METER,\xB0"
+    "C,NUM,SEC";
 constexpr char kWkoHeader[] = " Minutes, Torq (N-m), Km/h, Watts, Km, Cadence, Hrate,ID ";
 
 // Non-finite samples print as 0 so a damaged trip still gives a readable table.
-double Finite(float v) { return std::isfinite(v) ? v : 0.0; }
+double Finite(float v) {
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// The longest line the table ever held: a longer one (only absurd values make one) is cut
+// there, as it always was.
+constexpr std::size_t kMaxCsvLine = 255;
+
+// Builds one line as printf in the C locale would with the formats of the table: numbers
+// right-aligned to a width, fixed-point with a precision, whole numbers.
+class LineWriter {
+  public:
+    // printf "%<width>.<precision>f" of any number; decimal is the character for the point.
+    void Fixed(double v, int width, int precision, char decimal = '.') {
+        char digits[kMaxField];
+        const auto [end, ec] =
+            std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, precision);
+        for (char* c = digits; c < end; ++c)
+            if (*c == '.') *c = decimal;
+        Field(digits, end, width);
+    }
+
+    // The same for a value a float holds, with precision 0 to 3. Such a value times 10^precision
+    // is exact in a double (24 bits of the float and at most 7 of 125), so rounding it to the
+    // nearest whole number, halves to even, rounds as printf does.
+    void FixedOfFloat(double v, int width, int precision, char decimal = '.') {
+        static constexpr double kScale[] = {1, 10, 100, 1000};
+        if (precision < 0 || precision > 3) return Fixed(v, width, precision, decimal);
+        const double scaled = std::fabs(v) * kScale[precision];
+        if (!(scaled < 1e15)) return Fixed(v, width, precision, decimal);
+        auto whole = static_cast<std::uint64_t>(std::nearbyint(scaled));
+        char digits[kMaxField];
+        char* end = digits + sizeof digits;
+        char* c = end;
+        for (int i = 0; i < precision; ++i, whole /= 10) *--c = static_cast<char>('0' + whole % 10);
+        if (precision > 0) *--c = decimal;
+        do {
+            *--c = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole);
+        if (std::signbit(v)) *--c = '-';  // also "-0.0" for a small negative value
+        Field(c, end, width);
+    }
+
+    // printf "%<width>i".
+    void Whole(long v, int width) {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+        Field(digits, end, width);
+    }
+
+    void Text(std::string_view s) { Field(s.data(), s.data() + s.size(), 0); }
+
+    // Appends the line, cut to kMaxCsvLine characters, and CR LF.
+    void AppendTo(std::string& out) {
+        out.append(line_, std::min(size_, kMaxCsvLine));
+        out += "\r\n";
+        size_ = 0;
+    }
+
+  private:
+    // Enough for any double in fixed notation with the table's precisions.
+    static constexpr std::size_t kMaxField = 400;
+
+    // from..to right-aligned to width (a line only ever keeps its first kMaxCsvLine bytes).
+    void Field(const char* from, const char* to, int width) {
+        const auto length = static_cast<std::size_t>(to - from);
+        const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > length
+                                    ? static_cast<std::size_t>(width) - length
+                                    : 0;
+        if (size_ + pad + length > sizeof line_) {
+            size_ = sizeof line_;
+            return;
+        }
+        std::memset(line_ + size_, ' ', pad);
+        std::memcpy(line_ + size_ + pad, from, length);
+        size_ += pad + length;
+    }
+
+    char line_[kMaxCsvLine + 1 + kMaxField + 16];
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -29,39 +114,58 @@ std::string FormatCsv(const Trip& trip, CsvLayout layout) {
     std::string out;
     const std::int32_t n = std::clamp<std::int32_t>(trip.count, 0, kMaxTripCount);
     out.reserve(static_cast<std::size_t>(n) * 72 + 128);
-    char line[256];
+    LineWriter line;
     if (layout == CsvLayout::Plain) {
         out += kPlainHeader1;
         out += "\r\n";
         out += kPlainHeader2;
         out += "\r\n";
+        // "%6li,%8.3f,%5.0f,%4.0f,%5.1f,%4.0f,%6.1f,%5.1f,%3i,%6i" with decimal commas
         for (std::int32_t i = 1; i < n; ++i) {
             const TripRecord& r = trip.records[i];
-            int len = std::snprintf(line, sizeof line,
-                                    "%6li,%8.3f,%5.0f,%4.0f,%5.1f,%4.0f,%6.1f,%5.1f,%3i,%6i",
-                                    static_cast<long>(r.time_s), Finite(r.distance_km),
-                                    Finite(r.power_w), Finite(r.cadence_rpm), Finite(r.speed_kmh),
-                                    Finite(r.heart_rate_bpm), Finite(r.altitude_m),
-                                    Finite(r.temperature_c), int(r.interval_no), int(r.pause_s));
-            len = std::min<int>(len, sizeof line - 1);
-            std::replace(line, line + len, '.', ',');
-            out.append(line, static_cast<std::size_t>(len));
-            out += "\r\n";
+            line.Whole(r.time_s, 6);
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.distance_km), 8, 3, ',');
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.power_w), 5, 0, ',');
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.cadence_rpm), 4, 0, ',');
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.speed_kmh), 5, 1, ',');
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.heart_rate_bpm), 4, 0, ',');
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.altitude_m), 6, 1, ',');
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.temperature_c), 5, 1, ',');
+            line.Text(",");
+            line.Whole(r.interval_no, 3);
+            line.Text(",");
+            line.Whole(r.pause_s, 6);
+            line.AppendTo(out);
         }
     } else {
         out += kWkoHeader;
         out += "\r\n";
         double pause_minutes = 0;
+        // "%8.3f,   ,%6.1f,%5.0f,%8.3f,%4.0f,%4.0f,    "
         for (std::int32_t i = 1; i < n; ++i) {
             const TripRecord& r = trip.records[i];
             const double minutes = r.time_s / 60.0 + pause_minutes;
             if (r.pause_s > 0) pause_minutes += r.pause_s / 60.0;
-            int len = std::snprintf(line, sizeof line, "%8.3f,   ,%6.1f,%5.0f,%8.3f,%4.0f,%4.0f,    ",
-                                    minutes, Finite(r.speed_kmh), Finite(r.power_w),
-                                    Finite(r.distance_km), Finite(r.cadence_rpm),
-                                    Finite(r.heart_rate_bpm));
-            out.append(line, static_cast<std::size_t>(std::min<int>(len, sizeof line - 1)));
-            out += "\r\n";
+            line.Fixed(minutes, 8, 3);
+            line.Text(",   ,");
+            line.FixedOfFloat(Finite(r.speed_kmh), 6, 1);
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.power_w), 5, 0);
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.distance_km), 8, 3);
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.cadence_rpm), 4, 0);
+            line.Text(",");
+            line.FixedOfFloat(Finite(r.heart_rate_bpm), 4, 0);
+            line.Text(",    ");
+            line.AppendTo(out);
         }
     }
     return out;

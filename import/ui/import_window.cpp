@@ -101,6 +101,7 @@ void ImportWindow::start() {
     const QString path = chooseFile ? chooseFile() : QString();
     if (path.isEmpty()) {
         error_flag_ = true;
+        dropTrip();
         hide();
         if (diaryOnEveryClose() && onClosed) onClosed();
         return;
@@ -108,6 +109,12 @@ void ImportWindow::start() {
     error_flag_ = false;
     show();
     loadFile(path);
+}
+
+void ImportWindow::dropTrip() {
+    trip_.reset();
+    buttons_ = {};
+    enableButtons();
 }
 
 void ImportWindow::loadFile(const QString& path) {
@@ -118,14 +125,18 @@ void ImportWindow::loadFile(const QString& path) {
     B_Wait->show();
     B_Wait->setValue(0);
     QApplication::processEvents();
-    const Read r = readFile(path.toStdString());
+    auto trip = std::make_unique<Trip>();
+    // the last used axis maxima go with the new trip, as with every other new trip
+    trip->curve_scale = app_.trip->curve_scale;
+    const Read r = readFile(path.toStdString(), *trip);
+    trip_ = r.ok ? std::move(trip) : nullptr;
     B_Wait->setValue(3000);
     B_Wait->hide();
     Memo->clear();
     for (const std::string& line : r.memo) Memo->appendPlainText(QString::fromStdString(line));
     for (const std::string& w : r.warnings) Memo->appendPlainText(QString::fromStdString(w));
     Look->setText(r.look);
-    buttons_ = r.ok ? r.buttons : StoreButtons{};
+    buttons_ = trip_ ? r.buttons : StoreButtons{};
     if (r.ok) {
         Label1->setText(QString::fromStdString(r.base_name));
         P_Wait->hide();
@@ -137,11 +148,13 @@ void ImportWindow::loadFile(const QString& path) {
 }
 
 void ImportWindow::store(int sport_type) {
+    if (!trip_ || !buttons_.offers(sport_type)) return;
     P_Wait->setStyleSheet(QString());
     P_Wait->setText(tr("BITTE WARTEN"));
     P_Wait->show();
     QApplication::processEvents();
-    const StoreResult r = storeTrip(sport_type, RiderImportStoreSteps(app_.trips, app_.settings));
+    const StoreResult r =
+        storeTrip(*trip_, sport_type, RiderImportStoreSteps(app_.trips, app_.settings));
     if (!r.ok) {
         P_Wait->setStyleSheet(
             QStringLiteral("background: #ff0000; color: white; font-weight: bold;"));
@@ -151,6 +164,7 @@ void ImportWindow::store(int sport_type) {
     if (!r.message.empty()) app_.info.push_back(r.message);
     app_.info.push_back(r.base_name);
     P_Wait->hide();
+    dropTrip();  // stored: the diary lists it from the trip list and reads it from its file
     close();
 }
 
@@ -161,6 +175,7 @@ void ImportWindow::SB_CLOSEClick() {
 
 void ImportWindow::closeEvent(QCloseEvent* e) {
     e->accept();
+    dropTrip();  // a closed window keeps nothing to store
     if ((!error_flag_ || diaryOnEveryClose()) && onClosed) onClosed();
 }
 
@@ -171,16 +186,16 @@ TForm540::TForm540(AppState& app, QWidget* parent)
     setObjectName(QStringLiteral("TForm540"));
 }
 
-ImportWindow::Read TForm540::readFile(const std::string& path) {
-    import_ = ImportHrmPath(path, app_.settings.rider_folder, *app_.trip);
+ImportWindow::Read TForm540::readFile(const std::string& path, Trip& trip) {
+    import_ = ImportHrmPath(path, app_.settings.rider_folder, trip);
     const HrmImport& i = import_;
     Read r{i.ok, i.message, i.base_name, i.buttons(), {}, i.warnings, {}};
     r.look = QStringLiteral("%1 %2").arg(QString::fromStdString(i.mode)).arg(i.interval_s);
     return r;
 }
 
-StoreResult TForm540::storeTrip(int sport_type, const ImportStoreSteps& steps) {
-    return StoreHrmTrip(app_.trips, app_.settings, *app_.trip, import_, sport_type, steps);
+StoreResult TForm540::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) {
+    return StoreHrmTrip(app_.trips, app_.settings, trip, import_, sport_type, steps);
 }
 
 // --- SRM ---
@@ -191,8 +206,8 @@ TForm560::TForm560(AppState& app, QWidget* parent)
     SB_LPU->hide();  // an SRM file is always a bike ride
 }
 
-ImportWindow::Read TForm560::readFile(const std::string& path) {
-    import_ = ImportSrmPath(path, app_.settings.rider_folder, *app_.trip);
+ImportWindow::Read TForm560::readFile(const std::string& path, Trip& trip) {
+    import_ = ImportSrmPath(path, app_.settings.rider_folder, trip);
     const SrmImport& i = import_;
     Read r{i.ok, i.message, i.base_name, i.buttons(), {}, i.warnings, {}};
     if (i.ok) {
@@ -211,8 +226,8 @@ ImportWindow::Read TForm560::readFile(const std::string& path) {
     return r;
 }
 
-StoreResult TForm560::storeTrip(int sport_type, const ImportStoreSteps& steps) {
-    return StoreSrmTrip(app_.trips, app_.settings, *app_.trip, import_, sport_type, steps);
+StoreResult TForm560::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) {
+    return StoreSrmTrip(app_.trips, app_.settings, trip, import_, sport_type, steps);
 }
 
 // --- TCX ---
@@ -222,8 +237,8 @@ TForm510::TForm510(AppState& app, QWidget* parent)
     setObjectName(QStringLiteral("TForm510"));
 }
 
-ImportWindow::Read TForm510::readFile(const std::string& path) {
-    import_ = ImportTcxPath(path, app_.settings.rider_folder, *app_.trip);
+ImportWindow::Read TForm510::readFile(const std::string& path, Trip& trip) {
+    import_ = ImportTcxPath(path, app_.settings.rider_folder, trip);
     const TcxImport& i = import_;
     Read r{i.ok, i.message, i.base_name, i.buttons(), {}, i.warnings, {}};
     r.look = QStringLiteral("%1  %2")
@@ -232,8 +247,8 @@ ImportWindow::Read TForm510::readFile(const std::string& path) {
     return r;
 }
 
-StoreResult TForm510::storeTrip(int sport_type, const ImportStoreSteps& steps) {
-    return StoreTcxTrip(app_.trips, app_.settings, *app_.trip, import_, sport_type, steps);
+StoreResult TForm510::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) {
+    return StoreTcxTrip(app_.trips, app_.settings, trip, import_, sport_type, steps);
 }
 
 }  // namespace vx

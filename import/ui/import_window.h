@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
@@ -39,6 +40,9 @@ class ImportWindow : public QWidget {
     void start();
     void loadFile(const QString& path);
     bool importErrorFlag() const { return error_flag_; }
+    // The converted trip waiting for a store button; none before a file was read, after a
+    // store and after closing.
+    const Trip* convertedTrip() const { return trip_.get(); }
 
     std::function<QString()> chooseFile;
     std::function<void()> openPowerModelSettings;
@@ -58,8 +62,10 @@ class ImportWindow : public QWidget {
     void SB_CLOSEClick();
 
   protected:
-    virtual Read readFile(const std::string& path) = 0;
-    virtual StoreResult storeTrip(int sport_type, const ImportStoreSteps& steps) = 0;
+    // Reads the file into trip, a fresh trip of this window's own.
+    virtual Read readFile(const std::string& path, Trip& trip) = 0;
+    // Stores trip, the trip this window converted, under sport_type.
+    virtual StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) = 0;
     // FIT opens the diary however the window closed; the others only without the error flag.
     virtual bool diaryOnEveryClose() const { return false; }
     void closeEvent(QCloseEvent* e) override;
@@ -72,9 +78,13 @@ class ImportWindow : public QWidget {
     void retranslate();
     void store(int sport_type);
     void enableButtons();
+    void dropTrip();
 
     QString extension_;
     QGridLayout* options_ = nullptr;
+    // The converted trip waiting for a store button; every import window has its own, so a
+    // second import window open at the same time never stores this one's ride or loses it.
+    std::unique_ptr<Trip> trip_;
     StoreButtons buttons_;
     bool error_flag_ = true;
 };
@@ -86,8 +96,8 @@ class TForm540 : public ImportWindow {
     explicit TForm540(AppState& app, QWidget* parent = nullptr);
 
   protected:
-    Read readFile(const std::string& path) override;
-    StoreResult storeTrip(int sport_type, const ImportStoreSteps& steps) override;
+    Read readFile(const std::string& path, Trip& trip) override;
+    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
 
   private:
     HrmImport import_;
@@ -100,8 +110,8 @@ class TForm560 : public ImportWindow {
     explicit TForm560(AppState& app, QWidget* parent = nullptr);
 
   protected:
-    Read readFile(const std::string& path) override;
-    StoreResult storeTrip(int sport_type, const ImportStoreSteps& steps) override;
+    Read readFile(const std::string& path, Trip& trip) override;
+    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
 
   private:
     SrmImport import_;
@@ -114,8 +124,8 @@ class TForm510 : public ImportWindow {
     explicit TForm510(AppState& app, QWidget* parent = nullptr);
 
   protected:
-    Read readFile(const std::string& path) override;
-    StoreResult storeTrip(int sport_type, const ImportStoreSteps& steps) override;
+    Read readFile(const std::string& path, Trip& trip) override;
+    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
 
   private:
     TcxImport import_;

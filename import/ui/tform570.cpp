@@ -57,8 +57,8 @@ void TForm570::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslate();
 }
 
-ImportWindow::Read TForm570::readFile(const std::string& path) {
-    import_ = ImportFitPath(path, app_.settings.rider_folder, *app_.trip);
+ImportWindow::Read TForm570::readFile(const std::string& path, Trip& trip) {
+    import_ = ImportFitPath(path, app_.settings.rider_folder, trip);
     Read r{import_.ok, import_.message, import_.base_name, {}, {}, import_.warnings, damageText()};
     Look->setVisible(!r.look.isEmpty());
     Look->setToolTip(r.look);
@@ -69,11 +69,11 @@ ImportWindow::Read TForm570::readFile(const std::string& path) {
     return r;
 }
 
-StoreResult TForm570::storeTrip(int sport_type, const ImportStoreSteps&) {
+StoreResult TForm570::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps&) {
     FitStoreOptions options;
     options.remove_stops = !CB_NoStops->isChecked();
     options.altitude_correction = CB_ALT->isChecked();
-    return StoreFitTrip(app_.trips, app_.settings, *app_.trip, import_, sport_type, options);
+    return StoreFitTrip(app_.trips, app_.settings, trip, import_, sport_type, options);
 }
 
 }  // namespace vx

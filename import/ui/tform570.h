@@ -1,4 +1,4 @@
-// The FIT import window "FIT -> DEO": reads a FIT file into the current trip and stores it as
+// The FIT import window "FIT -> DEO": reads a FIT file into a trip of its own and stores it as
 // a bike trip by power, a bike trip by heart rate or a run, with or without standstills and
 // with the altitude correction.
 #pragma once
@@ -20,8 +20,8 @@ class TForm570 : public ImportWindow {
     QLabel *L_Altglatt, *L_NoStops;
 
   protected:
-    Read readFile(const std::string& path) override;
-    StoreResult storeTrip(int sport_type, const ImportStoreSteps& steps) override;
+    Read readFile(const std::string& path, Trip& trip) override;
+    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
     bool diaryOnEveryClose() const override { return true; }
     void changeEvent(QEvent* e) override;
 

@@ -103,12 +103,19 @@ TEST(CliImportFormats, RefusalsStoreNothing) {
     test::WriteBytes(root.file("cut.srm"), srm);
     test::WriteBytes(root.file("ride.srm"), test::SrmFile(100).bytes());
     WriteText(root.file("ride.tcx"), TcxRide());
+    // neither distances nor positions
+    WriteText(root.file("bare.tcx"),
+              "<TrainingCenterDatabase><Trackpoint><Time>2014-07-05T10:00:00Z</Time>"
+              "</Trackpoint><Trackpoint><Time>2014-07-05T10:00:09Z</Time></Trackpoint>"
+              "</TrainingCenterDatabase>");
     struct Case {
         std::vector<std::string> args;
         const char* message;
     };
     const std::vector<Case> cases = {
-        {{test::ImportFixture("tcx/gpsbabel_course.tcx")}, "no trackpoint carries a distance"},
+        {{root.file("bare.tcx")}, "no trackpoint carries a distance"},
+        // the distances come from the positions, but 12 s are too short for a trip
+        {{test::ImportFixture("tcx/gpsbabel_course.tcx")}, "DATEN NICHT AUSWERTBAR"},
         {{test::ImportFixture("hrm/rr_intervals.hrm")}, "R-R intervals"},
         {{test::ImportFixture("hrm/ride_11110000.hrm")}, "DATEN NICHT AUSWERTBAR"},
         {{root.file("cut.srm")}, "ends inside its header"},

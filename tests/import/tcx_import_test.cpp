@@ -40,6 +40,9 @@ std::unique_ptr<Trip> EarlierTrip() {
 struct Tp {
     double at = 0;
     std::optional<double> distance_m{}, heart_rate{}, cadence{}, watts{}, altitude_m{};
+    // northwards along a meridian, by default 1e-4 degrees per second
+    bool position = true;
+    std::optional<double> latitude{};
 };
 
 std::string TimeText(double at) {
@@ -64,9 +67,13 @@ std::string TcxText(const std::vector<Tp>& points, const std::string& prefix = "
          "<Activity Sport=\"Biking\"><Id>2014-07-05T10:00:00Z</Id>"
          "<Lap StartTime=\"2014-07-05T10:00:00Z\"><Track>\n";
     for (const Tp& p : points) {
-        o << "<Trackpoint><Time>" << TimeText(p.at) << "</Time><Position><LatitudeDegrees>"
-          << 48 + p.at * 1e-4 << "</LatitudeDegrees><LongitudeDegrees>11.5</LongitudeDegrees>"
-          << "</Position>";
+        o << "<Trackpoint><Time>" << TimeText(p.at) << "</Time>";
+        if (p.position) {
+            char latitude[32];
+            std::snprintf(latitude, sizeof latitude, "%.7f", p.latitude.value_or(48 + p.at * 1e-4));
+            o << "<Position><LatitudeDegrees>" << latitude
+              << "</LatitudeDegrees><LongitudeDegrees>11.5</LongitudeDegrees></Position>";
+        }
         if (p.altitude_m) o << "<AltitudeMeters>" << *p.altitude_m << "</AltitudeMeters>";
         if (p.distance_m) o << "<DistanceMeters>" << *p.distance_m << "</DistanceMeters>";
         if (p.heart_rate)
@@ -219,7 +226,7 @@ TEST(TcxImport, TimesWithZonesAndFractions) {
 
 TEST(TcxImport, RefusedFilesLeaveTheTripAsItWas) {
     std::vector<Tp> no_distance = Ride(100);
-    for (Tp& p : no_distance) p.distance_m.reset();
+    for (Tp& p : no_distance) p.distance_m.reset(), p.position = false;
     std::vector<Tp> no_time_span = Ride(4);
     struct Case {
         const char* name;
@@ -227,11 +234,8 @@ TEST(TcxImport, RefusedFilesLeaveTheTripAsItWas) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"written by gpsbabel as a course", FixtureText("tcx/gpsbabel_course.tcx"),
-         "no trackpoint carries a distance"},
-        {"written by gpsbabel as an activity", FixtureText("tcx/gpsbabel_activity.tcx"),
-         "no trackpoint carries a distance"},
-        {"no distance", TcxText(no_distance), "no trackpoint carries a distance"},
+        {"no distance and no position", TcxText(no_distance),
+         "no trackpoint carries a distance (DistanceMeters) or a position"},
         {"four seconds", TcxText(no_time_span), "span only 4 s"},
         {"not XML", "SRM7 and more", "not a TCX file: XML error"},
         {"empty", "", "not a TCX file"},
@@ -252,6 +256,96 @@ TEST(TcxImport, RefusedFilesLeaveTheTripAsItWas) {
         EXPECT_EQ(trip->count, before->count);
         EXPECT_TRUE(trip->records == before->records);
     }
+}
+
+// Metres along a meridian per degree of latitude on the sphere of the earth's mean radius.
+constexpr double kMetresPerDegree = 6371008.8 * 3.14159265358979323846 / 180;
+
+TEST(TcxImport, WithoutDistancesTheyComeFromThePositions) {
+    // 1e-4 degrees north per second (11.12 m/s), a stop from 40 to 59 s, and one point
+    // without a position at 70 s, which is no anchor: its values are interpolated over
+    std::vector<Tp> points;
+    for (int i = 0; i < 100; ++i) {
+        const int moved = i < 40 ? i : i < 60 ? 40 : i - 20;
+        points.push_back({.at = double(i),
+                          .heart_rate = 120.0 + i % 7,
+                          .altitude_m = 500.0 + i,
+                          .position = i != 70,
+                          .latitude = 48 + moved * 1e-4});
+    }
+    const std::string text = TcxText(points);
+
+    Trip trip;
+    const TcxImport r = ImportTcx(Bytes(text), "ANNA", trip, kSummer);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.distance_from_positions);
+    EXPECT_EQ(r.anchors, 99);
+    EXPECT_EQ(trip.count, 100);
+    const double step_km = 1e-4 * kMetresPerDegree * 0.001;
+    EXPECT_NEAR(trip.records[11].distance_km, 10 * step_km, 1e-5);
+    EXPECT_NEAR(trip.records[20].speed_kmh, step_km * 3600, 0.01);
+    EXPECT_NEAR(trip.records[50].distance_km, 40 * step_km, 1e-5);  // standing
+    EXPECT_EQ(trip.records[50].speed_kmh, 0);
+    EXPECT_NEAR(trip.records[100].distance_km, 79 * step_km, 1e-5);
+    // record 71 (at 70 s) lies between anchors at 69 and 71 s
+    EXPECT_FLOAT_EQ(trip.records[71].heart_rate_bpm,
+                    (trip.records[70].heart_rate_bpm + trip.records[72].heart_rate_bpm) / 2);
+    EXPECT_FLOAT_EQ(trip.records[71].altitude_m, 570);
+}
+
+TEST(TcxImport, FilesWrittenByGpsbabelTakeTheirDistanceFromThePositions) {
+    // Both committed files hold the 12 points of track.gpx, one second and 0.0001 degrees of
+    // latitude and longitude apart; gpsbabel gave their lap 147.25 m.
+    for (const char* name : {"tcx/gpsbabel_activity.tcx", "tcx/gpsbabel_course.tcx"}) {
+        SCOPED_TRACE(name);
+        Trip trip;
+        const TcxImport r = ImportTcx(Bytes(FixtureText(name)), "ANNA", trip, kSummer);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_TRUE(r.distance_from_positions);
+        EXPECT_EQ(r.base_name, "20140705_113015__ANNA");
+        EXPECT_EQ(trip.count, 12);
+        EXPECT_NEAR(trip.records[12].distance_km * 1000, 147.25, 0.3);
+        EXPECT_FLOAT_EQ(trip.records[2].heart_rate_bpm, 121);
+        EXPECT_TRUE(r.buttons().bike_power);  // the cadence came along
+    }
+}
+
+TEST(TcxImport, ARideThatGpsbabelConvertedFromGpxIsImported) {
+    if (std::system("command -v gpsbabel >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "gpsbabel is not installed";
+    // 10 minutes along a meridian at 1e-4 degrees per second with a stop of 30 s
+    test::TempDir dir;
+    std::ostringstream gpx;
+    gpx << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"t\" "
+           "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n";
+    double travelled = 0;
+    for (int i = 0; i < 600; ++i) {
+        if (i > 0 && (i <= 200 || i > 230)) travelled += 1e-4;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "<trkpt lat=\"%.7f\" lon=\"7.0000000\"><ele>%.1f</ele><time>%s</time>"
+                      "</trkpt>\n",
+                      45 + travelled, 200 + i * 0.1, TimeText(i).c_str());
+        gpx << line;
+    }
+    gpx << "</trkseg></trk></gpx>\n";
+    const std::string gpx_path = dir.file("ride.gpx"), tcx_path = dir.file("ride.tcx");
+    const std::string text = gpx.str();
+    test::WriteBytes(gpx_path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    const std::string command =
+        "gpsbabel -t -i gpx -f '" + gpx_path + "' -o gtrnctr -F '" + tcx_path + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    Trip trip;
+    const TcxImport r = ImportTcxPath(tcx_path, "ANNA", trip, kSummer);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.distance_from_positions);
+    EXPECT_EQ(trip.count, 600);
+    const double km = 0.001 * kMetresPerDegree;
+    EXPECT_NEAR(trip.records[600].distance_km, travelled * km, 1e-4);
+    EXPECT_NEAR(trip.records[100].speed_kmh, 1e-4 * km * 3600, 0.01);
+    EXPECT_EQ(trip.records[215].speed_kmh, 0);
+    EXPECT_FLOAT_EQ(trip.records[301].altitude_m, 230);
 }
 
 TEST(TcxImport, AFileCutInsideATrackpointKeepsTheOnesBefore) {

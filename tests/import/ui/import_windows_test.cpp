@@ -1,14 +1,19 @@
 // The HRM, SRM and TCX import windows: reading shows the file's figures and enables the store
-// buttons the ride allows; a store enters the trip and closes; a short ride is refused.
+// buttons the ride allows; a store enters the trip and closes; a short ride is refused; two
+// import windows open at once each store their own ride.
 #include <QtTest>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "app/startup.h"
+#include "diary/ui/tform3.h"
+#include "import/fit_writer.h"
 #include "import/srm_writer.h"
 #include "import/ui/import_window.h"
+#include "import/ui/tform570.h"
 #include "support/temp_dir.h"
+#include "trip/deo_file.h"
 #include "trip/settings_file.h"
 
 using namespace vx;
@@ -66,6 +71,62 @@ class ImportWindowsTest : public QObject {
         QCOMPARE(r.app.trips.list.entry_count(), std::size_t(1));
         QVERIFY(QString::fromStdString(r.app.trips.list.lines[0])
                     .startsWith(QStringLiteral("20140705_0905031_ANNA")));
+    }
+
+    void twoOpenImportWindowsStoreTheirOwnRides() {
+        qputenv("TZ", "UTC");
+        tzset();
+        Root r;
+        TForm3 diary(r.app);
+        TForm540 hrm(r.app);
+        TForm570 fit(r.app);
+        int diary_opened = 0;
+        hrm.onClosed = fit.onClosed = [&] {
+            ++diary_opened;
+            diary.openFromMainWindow();
+        };
+        const std::string hrm_path = r.dir.file("ride.hrm");
+        WriteText(hrm_path, HrmText(600));
+        const std::string fit_path = r.dir.file("ride.fit");
+        test::WriteBytes(fit_path, test::SteadyRide(900));
+        hrm.chooseFile = [&] { return QString::fromStdString(hrm_path); };
+        fit.chooseFile = [&] { return QString::fromStdString(fit_path); };
+        hrm.start();  // the HRM ride waits for a store button ...
+        fit.start();  // ... while the FIT ride is read in the other window
+        QVERIFY(hrm.isVisible() && fit.isVisible());
+
+        QTest::mouseClick(hrm.SB_BPU, Qt::LeftButton);
+        QVERIFY(!hrm.isVisible());
+        QCOMPARE(diary_opened, 1);
+        QCOMPARE(r.app.trips.list.entry_count(), std::size_t(1));
+        const std::string hrm_base = "20140705_0905031_ANNA";
+        QVERIFY(r.app.trips.list.lines[0].starts_with(hrm_base));
+        auto stored = std::make_unique<Trip>();
+        QVERIFY(ReadTripPath(r.app.trips.paths.rider_folder + "/" + hrm_base + ".DEO", *stored,
+                             r.app.settings.current_zones()));
+        // 600 samples at 30 km/h with the HRM file's heart rates and altitude
+        QVERIFY(stored->count >= 590 && stored->count <= 601);
+        for (int i = 1; i <= 40; ++i) {
+            const TripRecord& x = stored->records[static_cast<std::size_t>(i)];
+            QCOMPARE(x.heart_rate_bpm, float(120 + (i - 1) % 20));
+            QCOMPARE(x.altitude_m, 410.f);
+        }
+        // the diary opened on the stored ride
+        const DiaryGrid& g = diary.diary().grid();
+        QCOMPARE(g.entry_count, std::size_t(1));
+        QVERIFY(g.cell(kDiaryFirstEntryRow, 0).starts_with("05.07.2014"));
+
+        // the FIT ride is still there to be stored from its own window
+        QVERIFY(fit.isVisible() && fit.SB_BPO->isEnabled());
+        QTest::mouseClick(fit.SB_BPO, Qt::LeftButton);
+        QVERIFY(!fit.isVisible());
+        QCOMPARE(r.app.trips.list.entry_count(), std::size_t(2));
+        const std::string fit_line = r.app.trips.list.lines[0].starts_with(hrm_base)
+                                         ? r.app.trips.list.lines[1]
+                                         : r.app.trips.list.lines[0];
+        QCOMPARE(fit_line.substr(0, 16), fit.imported().base_name.substr(0, 15) + "0");
+        QVERIFY(!fit_line.starts_with("20140705"));
+        QCOMPARE(diary.diary().grid().entry_count, std::size_t(2));
     }
 
     void shortOrBadFilesStoreNothing() {

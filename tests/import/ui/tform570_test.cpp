@@ -72,13 +72,15 @@ class TForm570Test : public QObject {
         test::WriteBytes(d.file("short.fit"), test::SteadyRide(50));
         s.window.show();
         s.window.loadFile(QString::fromStdString(d.file("short.fit")));
-        const std::int32_t converted = s.app.trip->count;
+        QVERIFY(s.window.convertedTrip());
+        const std::int32_t converted = s.window.convertedTrip()->count;
         QVERIFY(s.window.SB_BPO->isEnabled());
         QTest::mouseClick(s.window.SB_BPO, Qt::LeftButton);
         QCOMPARE(s.window.P_Wait->text(), QStringLiteral("DATEN NICHT AUSWERTBAR"));
         QVERIFY(s.window.isVisible());
         QCOMPARE(s.closed, 0);
-        QCOMPARE(s.app.trip->count, converted);  // ready for another sport type
+        QVERIFY(s.window.convertedTrip());
+        QCOMPARE(s.window.convertedTrip()->count, converted);  // ready for another sport type
         QCOMPARE(s.app.trips.list.entry_count(), std::size_t(0));
     }
 
