@@ -157,7 +157,7 @@ inline std::vector<std::uint8_t> SteadyRide(std::uint32_t seconds) {
 
 // The committed files written by tools/fit-fixtures.
 inline std::string FitFixture(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+    return std::string(VELOMATIX_SOURCE_DIR) + "/tests/import/fixtures/" + name;
 }
 
 }  // namespace vx::test

@@ -12,7 +12,7 @@
 namespace vx::test {
 
 inline std::string ImportFixture(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+    return std::string(VELOMATIX_SOURCE_DIR) + "/tests/import/fixtures/" + name;
 }
 
 inline std::string FixtureText(const std::string& name) {
