@@ -42,12 +42,18 @@ StartFileResult LoadStartFile(AppState& app, const std::string& path) {
         r.message = "Cannot open output file";
         return r;
     }
-    const TripLoad load = ReadTripPath(path, *app.trip, app.settings.current_zones());
+    TripLoad load;
+    std::int32_t count = 0;
+    app.current_trip.Load(path, [&](Trip& t) {
+        load = ReadTripPath(path, t, app.settings.current_zones());
+        count = t.count;
+        return load.loaded && count >= 60;
+    });
     if (!load) {
         r.message = "Cannot open output file: " + load.reason;
         return r;
     }
-    if (app.trip->count < 60) {
+    if (count < 60) {
         r.message = path + ": fewer than 60 records";
         return r;
     }
