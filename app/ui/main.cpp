@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     fit_import.onClosed = open_diary;
     main_window.openDiary = open_diary;
     diary.openTripView = [&](const QString& title) { trip_view.showTrip(title, true); };
+    diary.onClosed = [&] { main_window.flushInfo(); };
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);

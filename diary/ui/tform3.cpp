@@ -1,6 +1,7 @@
 #include "diary/ui/tform3.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -332,6 +333,17 @@ void TForm3::changeEvent(QEvent* e) {
 bool TForm3::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !opening_) activate(false);
     return QWidget::event(e);
+}
+
+// Closing the diary is a save point: notes, entries and erasures reach the trip list and the
+// summary store now. When they cannot be written the list stays modified (the main window tries
+// again when it closes) and the reason goes to the main window's info list.
+void TForm3::closeEvent(QCloseEvent* e) {
+    hidePanels();
+    std::string error;
+    if (!app_.SaveTripsIfModified(&error)) app_.info.push_back(error);
+    e->accept();
+    if (onClosed) onClosed();
 }
 
 void TForm3::openFromMainWindow() {

@@ -37,6 +37,8 @@ class TForm3 : public QWidget {
 
     // The single-trip view for the trip just made current (its title).
     std::function<void(const QString&)> openTripView;
+    // After the diary closed (its changes are saved then).
+    std::function<void()> onClosed;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
 
@@ -89,6 +91,7 @@ class TForm3 : public QWidget {
   protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:

@@ -82,6 +82,14 @@ struct Root {
     }
 };
 
+// The trip list and summary store as a fresh start reads them from disk.
+RiderTrips TripsOnDisk(const AppState& app) {
+    RiderTrips on_disk;
+    on_disk.paths = app.trips.paths;
+    LoadTripList(on_disk, false, nullptr);
+    return on_disk;
+}
+
 }  // namespace
 
 class TForm3Test : public QObject {
@@ -279,6 +287,47 @@ class TForm3Test : public QObject {
             ReadTripPath(r.FileOf("20140313_0930150_ANNA"), back, r.app.settings.current_zones()));
         QCOMPARE(back.curve_scale[1], 900.0f);
         QVERIFY(NoteText(back.note).find("Tailwind") != std::string::npos);
+    }
+
+    void closingTheDiarySavesItsChanges() {
+        Root r;
+        // a note
+        r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Comment));
+        QTest::keyClicks(r.diary->M_NOTE, QStringLiteral("Windy"));
+        QTest::mouseClick(r.diary->B_NOTE_OK, Qt::LeftButton);
+        // an entry without recording
+        QTest::mouseClick(r.diary->SB_NO_RIDE, Qt::LeftButton);
+        r.diary->NR_DATE->setDate(QDate(2014, 3, 14));
+        QTest::keyClicks(r.diary->NR_DIST, QStringLiteral("7,5"));
+        QTest::keyClicks(r.diary->NR_HR, QStringLiteral("150"));
+        QTest::keyClicks(r.diary->NR_TEMP, QStringLiteral("12"));
+        QTest::mouseClick(r.diary->NR_KIND[0], Qt::LeftButton);
+        QTest::mouseClick(r.diary->B_NR_OK, Qt::LeftButton);
+        QCOMPARE(r.diary->diary().grid().entry_count, std::size_t(4));
+        // an erasure
+        r.Click(r.Cell(r.RowWithDate("11.03.2014"), DiaryColumn::Distance));
+        QTest::mouseClick(r.diary->SB_TRIP_KILL, Qt::LeftButton);
+        QTest::mouseClick(r.diary->B_KILL_OK, Qt::LeftButton);
+        QCOMPARE(r.diary->diary().grid().entry_count, std::size_t(3));
+
+        r.diary->close();
+        const RiderTrips disk = TripsOnDisk(r.app);
+        QCOMPARE(disk.list.entry_count(), std::size_t(3));
+        std::string manual;
+        bool noted = false, erased = true;
+        for (const std::string& line : disk.list.lines) {
+            if (IsManualEntry(line)) manual = line;
+            if (line.rfind("20140312", 0) == 0) noted = line.find("*Windy") != std::string::npos;
+            if (line.rfind("20140311", 0) == 0) erased = false;
+        }
+        QVERIFY(noted);
+        QVERIFY(erased);
+        QVERIFY(manual.rfind("20140314_0800NR3_ANNA;", 0) == 0);
+        const std::optional<int> n = StoreNumberOfLine(manual);
+        QVERIFY(n);
+        const TripSummary& s = disk.store.summaries[static_cast<std::size_t>(*n)];
+        QCOMPARE(s.total_time_s, 3600);
+        QCOMPARE(s.distance_km, 7.5f);
     }
 
     void titlesFollowTheLanguage() {
