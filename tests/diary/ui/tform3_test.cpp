@@ -63,15 +63,12 @@ struct Root {
         QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
                           diary->SG_DB->visualRect(cell).center());
     }
-    // The events of a double click as the window system delivers them.
+    // A double click: the first click, then Qt Test's double-click event on the same cell.
     void DoubleClick(const QModelIndex& cell) const {
         QWidget* v = diary->SG_DB->viewport();
         const QPoint at = diary->SG_DB->visualRect(cell).center();
-        QTest::mousePress(v, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(v, Qt::LeftButton, {}, at);
-        QTest::mousePress(v, Qt::LeftButton, {}, at);
+        QTest::mouseClick(v, Qt::LeftButton, {}, at);
         QTest::mouseDClick(v, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(v, Qt::LeftButton, {}, at);
     }
     std::string FileOf(const char* base) const {
         return app.trips.paths.rider_folder + "/" + base + ".DEO";
