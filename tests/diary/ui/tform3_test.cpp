@@ -1,6 +1,7 @@
 // The diary on a data root with stored trips: sorting, marks, a note, an entry without
 // recording, erasing, and opening a trip in the single-trip view.
 #include <QtTest>
+#include <filesystem>
 
 #include "app/startup.h"
 #include "app/ui/language.h"
@@ -325,6 +326,21 @@ class TForm3Test : public QObject {
         const TripSummary& s = disk.store.summaries[static_cast<std::size_t>(*n)];
         QCOMPARE(s.total_time_s, 3600);
         QCOMPARE(s.distance_km, 7.5f);
+    }
+
+    void aListThatCannotBeSavedStaysModified() {
+        Root r;
+        r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Comment));
+        QTest::keyClicks(r.diary->M_NOTE, QStringLiteral("Windy"));
+        QTest::mouseClick(r.diary->B_NOTE_OK, Qt::LeftButton);
+        std::filesystem::remove(r.app.trips.paths.trip_list);
+        std::filesystem::create_directory(r.app.trips.paths.trip_list);
+        bool closed = false;
+        r.diary->onClosed = [&] { closed = true; };
+        r.diary->close();
+        QVERIFY(closed);
+        QVERIFY(r.app.trips.modified());  // the main window tries again when it closes
+        QVERIFY(!r.app.info.empty());
     }
 
     void titlesFollowTheLanguage() {
