@@ -9,7 +9,7 @@
 
 namespace vx {
 
-int RefreshAllZoneTimes(RiderTrips& trips, const Settings& settings,
+int RefreshAllZoneTimes(RiderTrips& trips, const Settings& settings, CurrentTrip& current,
                         const std::function<void(std::size_t, std::size_t)>& progress) {
     auto trip = std::make_unique<Trip>();
     const RiderZones& zones = settings.current_zones();
@@ -23,16 +23,20 @@ int RefreshAllZoneTimes(RiderTrips& trips, const Settings& settings,
             number >= static_cast<int>(trips.store.zone_times.size()))
             continue;
         const std::string path = trips.paths.rider_folder + "/" + BaseNameOfLine(line) + ".DEO";
-        if (!ReadTripPath(path, *trip, zones)) continue;
-        TripHeader h = trip->header();
-        const int sport = h.sport_type() < kSportTypeCount ? h.sport_type() : 0;
-        const float threshold = sport == 0   ? h.zone_threshold()
-                                : sport == 1 ? h.threshold_hr_bike()
-                                             : h.threshold_hr_run();
-        ApplyZoneBounds(trip->zone_bounds, zones[sport], threshold);
-        if (!WriteTripPath(path, *trip)) continue;
-        ComputeZoneTimes(*trip, sport, trips.store.zone_times[number],
-                         trips.store.distributions[number]);
+        const bool done = current.WithTripOf(path, *trip, [&](Trip& t) {
+            if (!ReadTripPath(path, t, zones)) return false;
+            TripHeader h = t.header();
+            const int sport = h.sport_type() < kSportTypeCount ? h.sport_type() : 0;
+            const float threshold = sport == 0   ? h.zone_threshold()
+                                    : sport == 1 ? h.threshold_hr_bike()
+                                                 : h.threshold_hr_run();
+            ApplyZoneBounds(t.zone_bounds, zones[sport], threshold);
+            if (!WriteTripPath(path, t)) return false;
+            ComputeZoneTimes(t, sport, trips.store.zone_times[number],
+                             trips.store.distributions[number]);
+            return true;
+        });
+        if (!done) continue;
         trips.list.modified = true;
         ++refreshed;
     }

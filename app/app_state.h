@@ -9,6 +9,7 @@
 
 #include "analysis/power_model.h"
 #include "analysis/power_model_params.h"
+#include "app/current_trip.h"
 #include "trip/settings.h"
 #include "trip/settings_file.h"
 #include "trip/trip.h"
@@ -21,7 +22,10 @@ struct AppState {
     Settings settings = DefaultSettings();
     SettingsFile settings_file{""};
     RiderTrips trips;                                       // list, store, paths
-    std::unique_ptr<Trip> trip = std::make_unique<Trip>();  // the current trip
+    CurrentTrip current_trip;  // the trip the views show, with its file (app/current_trip.h)
+    // A working buffer for trips being converted and stored (imports); it belongs to no file,
+    // no view shows it and nothing is written back from it.
+    std::unique_ptr<Trip> trip = std::make_unique<Trip>();
     std::unique_ptr<Trip> second_trip = std::make_unique<Trip>();
     std::vector<std::string> selection;  // list lines marked for a bulk operation
     std::vector<std::string> marked;     // list lines whose trips are re-evaluated
@@ -31,7 +35,6 @@ struct AppState {
     bool small_screen = false;
     PowerModelParams power_model;  // the model's parameters, changed only by its window
     PowerModelRun model_run;       // results of the last model run, for the views
-    bool rewrite_pending = false;  // the current trip changed and goes back to its file
 
     // Writes the settings file; false (with the reason in info) when it cannot be written or
     // the file found at start could not be read.

@@ -102,7 +102,7 @@ std::string OffsetLine(const Trip& trip) {
     return buf;
 }
 
-int SetThresholdOfAllTrips(const RiderTrips& trips, const Settings& settings,
+int SetThresholdOfAllTrips(const RiderTrips& trips, const Settings& settings, CurrentTrip& current,
                            const std::function<void(std::size_t, std::size_t)>& progress) {
     auto trip = std::make_unique<Trip>();
     const RiderZones& zones = settings.current_zones();
@@ -114,10 +114,12 @@ int SetThresholdOfAllTrips(const RiderTrips& trips, const Settings& settings,
         const std::string& line = trips.list.lines[i];
         if (IsManualEntry(line) || line.size() < 15) continue;
         const std::string path = trips.paths.rider_folder + "/" + BaseNameOfLine(line) + ".DEO";
-        if (!ReadTripPath(path, *trip, zones)) continue;
-        TripHeader(trip->records[0]).zone_threshold() = threshold;
-        std::string error;
-        if (WriteTripPath(path, *trip, &error)) ++written;
+        current.WithTripOf(path, *trip, [&](Trip& t) {
+            if (!ReadTripPath(path, t, zones)) return;
+            TripHeader(t.records[0]).zone_threshold() = threshold;
+            std::string error;
+            if (WriteTripPath(path, t, &error)) ++written;
+        });
     }
     if (progress) progress(n, n);
     return written;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/current_trip.h"
 #include "trip/settings.h"
 #include "trip/trip.h"
 #include "trip/trip_store.h"
@@ -45,9 +46,10 @@ ServiceLine ParseServiceLine(const std::string& line);
 std::string OffsetLine(const Trip& trip);
 
 // Sets the power threshold of every recorded trip of the list to the rider's threshold and
-// writes each trip back. Works on its own trip object, skips "NR" entries and trips that
-// cannot be read. progress(done, total) is called per line. Returns the trips written.
-int SetThresholdOfAllTrips(const RiderTrips& trips, const Settings& settings,
+// writes each trip back. Works on its own trip object (the current trip's file through the
+// current trip), skips "NR" entries and trips that cannot be read. progress(done, total) is
+// called per line. Returns the trips written.
+int SetThresholdOfAllTrips(const RiderTrips& trips, const Settings& settings, CurrentTrip& current,
                            const std::function<void(std::size_t, std::size_t)>& progress);
 
 }  // namespace vx

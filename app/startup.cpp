@@ -43,12 +43,18 @@ StartFileResult LoadStartFile(AppState& app, const std::string& path) {
         r.message = "Cannot open output file";
         return r;
     }
-    const TripLoad load = ReadTripPath(path, *app.trip, app.settings.current_zones());
+    TripLoad load;
+    std::int32_t count = 0;
+    app.current_trip.Load(path, [&](Trip& t) {
+        load = ReadTripPath(path, t, app.settings.current_zones());
+        count = t.count;
+        return load.loaded && count >= 60;
+    });
     if (!load) {
         r.message = FillMessage("Cannot open output file: %1", {load.reason});
         return r;
     }
-    if (app.trip->count < 60) {
+    if (count < 60) {
         r.message = FillMessage("%1: fewer than 60 records", {path});
         return r;
     }

@@ -24,8 +24,8 @@ struct StartFileResult {
     std::string message;     // a line for the info list when it did not
 };
 
-// Reads the start file into the current trip. A file that is missing, a folder, damaged or
-// shorter than 60 records leaves a message and a normal start.
+// Makes the start file the current trip. A file that is missing, a folder, damaged or shorter
+// than 60 records leaves a message, the current trip as it was and a normal start.
 StartFileResult LoadStartFile(AppState& app, const std::string& path);
 
 }  // namespace vx

@@ -13,10 +13,6 @@ namespace vx {
 
 namespace {
 
-std::string DeoPath(const RiderTrips& trips, std::string_view line) {
-    return trips.paths.rider_folder + "/" + BaseNameOfLine(line) + ".DEO";
-}
-
 // The first line of the note field: after "*" up to the first "|" or "~".
 std::string FirstNoteLine(std::string_view line) {
     const std::size_t star = line.find('*');
@@ -29,7 +25,7 @@ std::string FirstNoteLine(std::string_view line) {
 // Reads the file of a line and checks its record count before anything is replaced.
 bool ReadCheckedFile(const RiderTrips& trips, std::string_view line, std::int32_t min_count,
                      std::vector<std::uint8_t>& bytes, std::string& message) {
-    const std::string path = DeoPath(trips, line);
+    const std::string path = DiaryTripPath(trips, line);
     std::string error;
     if (ReadFileBytes(path, bytes, &error) != ReadFileStatus::Ok) {
         std::cerr << "Cannot open output file.\n";
@@ -59,6 +55,10 @@ std::string TripNumberMessage(std::string_view line) {
 
 }  // namespace
 
+std::string DiaryTripPath(const RiderTrips& trips, std::string_view line) {
+    return trips.paths.rider_folder + "/" + BaseNameOfLine(line) + ".DEO";
+}
+
 DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
                             const Settings& settings, Trip& trip) {
     DiaryTripOpen r;
@@ -72,7 +72,7 @@ DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
     if (!ReadCheckedFile(trips, line, kMinDiaryTripCount, bytes, r.message)) return r;
     const TripLoad load = ReadTripBytes(bytes, trip, settings.current_zones());
     if (!load) {
-        r.message = DeoPath(trips, line) + ": " + load.reason;
+        r.message = DiaryTripPath(trips, line) + ": " + load.reason;
         return r;
     }
     const bool line_has_note = line.find('*') != std::string_view::npos;
@@ -80,7 +80,7 @@ DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
     if (!(trip.header().flags() & kNoteFlag) && line_has_note) {
         trip.note = DeoNoteOfLine(line);
         std::string error;
-        if (!WriteTripPath(DeoPath(trips, line), trip, &error))
+        if (!WriteTripPath(DiaryTripPath(trips, line), trip, &error))
             std::cerr << "Cannot open output file.\n";
     }
     trip.sample_interval_s = SampleIntervalOf(trip);

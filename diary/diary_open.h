@@ -27,6 +27,9 @@ struct DiaryTripOpen {
     std::string message;  // why nothing was opened (empty for lines that have no trip file)
 };
 
+// The DEO file of a list line in the rider folder (whether or not the entry has one).
+std::string DiaryTripPath(const RiderTrips& trips, std::string_view line);
+
 // Loads the entry's DEO file into trip. Lines of "NR" entries and lines without ";" open
 // nothing; nor does a trip number outside 1..999. A file that cannot be read writes "Cannot
 // open output file." to the error stream; trips with fewer than 60 records are refused; in

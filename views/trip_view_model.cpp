@@ -444,21 +444,12 @@ ViewUpdate TripViewModel::KeyDown(ViewKey key, int digit) {
     return update;
 }
 
-CloseOutcome TripViewModel::Close(const std::string& path) {
+void TripViewModel::Close() {
     fresh_ = true;
     interaction_ = Interaction::Idle;
     ClearMarkers();
     overlay_.default_panel_shown = false;
     panel_.reset();
-    CloseOutcome out;
-    if (!trip_.rewrite_pending || path.empty()) return out;
-    if (WriteTripPath(path, trip_)) {
-        out.written = true;
-        trip_.rewrite_pending = false;
-    } else {
-        out.error = "Cannot open output file.\n";
-    }
-    return out;
 }
 
 }  // namespace vx

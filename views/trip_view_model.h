@@ -7,7 +7,8 @@
 // A window calls, in this order: Open() each time it becomes active (after MarkFreshTrip()
 // when a new trip was loaded), SetImageSize() and SetClockLabelWidth() on every resize,
 // Scene() and Overlay() to paint, and the commands, MouseDown/MouseMove and KeyDown as the user
-// acts; each returns what must be repainted. Close() writes the trip back when needed.
+// acts; each returns what must be repainted. Close() when the window closes; writing a changed
+// trip back is the business of the trip's holder (app/current_trip.h).
 #pragma once
 
 #include <cstdint>
@@ -96,11 +97,6 @@ struct ViewUpdate {
 
 enum class MouseButton { Left, Right };
 
-struct CloseOutcome {
-    bool written = false;
-    std::string error;  // "Cannot open output file.\n" when the write failed
-};
-
 class TripViewModel {
   public:
     // The trip and settings stay owned by the caller and must outlive the model.
@@ -158,9 +154,8 @@ class TripViewModel {
     ViewUpdate MouseMove(int x, int y);
     ViewUpdate KeyDown(ViewKey key, int digit = 0);
 
-    // Closing: the fresh-trip flag is set; with rewrite_pending the trip is written to path
-    // (an empty path, a trip that came from no file, writes nothing).
-    CloseOutcome Close(const std::string& path);
+    // Closing: the fresh-trip flag is set, choices in progress and the settings panel end.
+    void Close();
 
     // State, for the window and the tests.
     const ViewRange& range() const { return range_; }

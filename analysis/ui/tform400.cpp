@@ -197,7 +197,7 @@ bool TForm400::takeFields(PowerModelParams& p) {
 void TForm400::B_TPClick() {
     PowerModelParams p = shown_;
     if (!takeFields(p)) return;
-    const Trip& trip = *app_.trip;
+    Trip& trip = app_.current_trip.trip();
     if (!parameter_only_ && 2 * p.window_half + 2 > trip.count) {
         L_Msg->setText(tr("Die Fahrt ist zu kurz für diese Mittelungsbasis"));
         return;
@@ -210,14 +210,14 @@ void TForm400::B_TPClick() {
     shown_ = p;
     if (!parameter_only_) {
         B_Wait->show();
-        const std::vector<float> mean = AltitudeMean(CurveSourceOf(*app_.trip));
+        const std::vector<float> mean = AltitudeMean(CurveSourceOf(trip));
         app_.model_run =
-            ComputeModelPower(*app_.trip, mean, p, true, app_.base + "/" + kModelPowerCsvName,
+            ComputeModelPower(trip, mean, p, true, app_.base + "/" + kModelPowerCsvName,
                               [this](std::int32_t done, std::int32_t total) {
                                   B_Wait->setMaximum(std::max(1, total));
                                   B_Wait->setValue(done);
                               });
-        app_.rewrite_pending = true;  // the view that shows the trip writes it back
+        app_.current_trip.MarkChanged();  // back into the file the trip came from
         B_Wait->hide();
     }
     accept();

@@ -113,9 +113,8 @@ int main(int argc, char** argv) {
     };
     fit_import.onClosed = open_diary;
     main_window.openDiary = open_diary;
-    diary.openTripView = [&](const std::string& path, const QString& title) {
-        trip_view.showTrip(path, title, true);
-    };
+    diary.openTripView = [&](const QString& title) { trip_view.showTrip(title, true); };
+    diary.onClosed = [&] { main_window.flushInfo(); };
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
@@ -143,8 +142,7 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Torkon] = [&] { device.openWithTag(vx::kTaskDownload); };
     main_window.openDevice = [&](int tag) { device.openWithTag(tag); };
     main_window.openTripView = [&] {
-        const std::string path = vx::StartFilePath(app.start_file);
-        trip_view.showTrip(path, QString::fromStdString(path), false);
+        trip_view.showTrip(QString::fromStdString(app.current_trip.path()), false);
     };
 
     // the program ends with its main window, whatever else is open

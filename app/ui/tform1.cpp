@@ -320,7 +320,7 @@ void TForm1::firstActivation() {
             openTripView();
             return;
         } else {
-            const Trip& t = *app_.trip;
+            const Trip& t = app_.current_trip.trip();
             const TripRecord& last = t.records[static_cast<std::size_t>(t.count - 1)];
             info(QStringLiteral("%1: %2 records, %3 s, %4 km")
                      .arg(QFileInfo(QString::fromStdString(path)).fileName())
@@ -575,7 +575,8 @@ void TForm1::runServiceLine() {
             progress.setWindowModality(Qt::WindowModal);
             progress.setMinimumDuration(300);
             SetThresholdOfAllTrips(
-                app_.trips, app_.settings, [&](std::size_t done, std::size_t total) {
+                app_.trips, app_.settings, app_.current_trip,
+                [&](std::size_t done, std::size_t total) {
                     progress.setMaximum(static_cast<int>(std::max<std::size_t>(total, 1)));
                     progress.setValue(static_cast<int>(done));
                 });
@@ -583,7 +584,7 @@ void TForm1::runServiceLine() {
             break;
         }
         case ServiceWord::ShowOffset:
-            Memo->appendPlainText(QString::fromStdString(OffsetLine(*app_.trip)));
+            Memo->appendPlainText(QString::fromStdString(OffsetLine(app_.current_trip.trip())));
             Memo->appendPlainText(QString());
             break;
         case ServiceWord::None:

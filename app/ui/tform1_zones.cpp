@@ -224,10 +224,11 @@ void TForm1::GLS_OKClick() {
         QProgressDialog progress(tr("BITTE WARTEN"), QString(), 0, 100, this);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(300);
-        RefreshAllZoneTimes(app_.trips, app_.settings, [&](std::size_t done, std::size_t total) {
-            progress.setMaximum(static_cast<int>(std::max<std::size_t>(total, 1)));
-            progress.setValue(static_cast<int>(done));
-        });
+        RefreshAllZoneTimes(
+            app_.trips, app_.settings, app_.current_trip, [&](std::size_t done, std::size_t total) {
+                progress.setMaximum(static_cast<int>(std::max<std::size_t>(total, 1)));
+                progress.setValue(static_cast<int>(done));
+            });
         saveTrips();
     }
     L_Wait->hide();

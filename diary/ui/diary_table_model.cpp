@@ -6,7 +6,7 @@
 namespace vx {
 
 int DiaryTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : diary_.grid().rows;
+    return parent.isValid() ? 0 : shown_rows_;
 }
 
 int DiaryTableModel::columnCount(const QModelIndex& parent) const {
@@ -15,7 +15,7 @@ int DiaryTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DiaryTableModel::data(const QModelIndex& index, int role) const {
     const DiaryGrid& g = diary_.grid();
-    if (!index.isValid() || index.row() >= g.rows) return {};
+    if (!index.isValid() || index.row() >= g.rows || index.row() >= shown_rows_) return {};
     const int row = index.row(), col = index.column();
     switch (role) {
         case Qt::DisplayRole:
@@ -39,9 +39,20 @@ QVariant DiaryTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+// The cells change in place and rows come and go at the end, as in a grid whose row count is
+// set: the current cell, the selection and a press in progress (a double click) survive.
 void DiaryTableModel::refresh() {
-    beginResetModel();
-    endResetModel();
+    const int rows = diary_.grid().rows;
+    if (rows > shown_rows_) {
+        beginInsertRows({}, shown_rows_, rows - 1);
+        shown_rows_ = rows;
+        endInsertRows();
+    } else if (rows < shown_rows_) {
+        beginRemoveRows({}, rows, shown_rows_ - 1);
+        shown_rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows > 0) Q_EMIT dataChanged(index(0, 0), index(rows - 1, kDiaryGridColumns - 1));
 }
 
 }  // namespace vx

@@ -1,12 +1,14 @@
 #include "diary/ui/tform3.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "app/ui/core_messages.h"
 #include "app/ui/summary_texts.h"
@@ -333,6 +335,17 @@ bool TForm3::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+// Closing the diary is a save point: notes, entries and erasures reach the trip list and the
+// summary store now. When they cannot be written the list stays modified (the main window tries
+// again when it closes) and the reason goes to the main window's info list.
+void TForm3::closeEvent(QCloseEvent* e) {
+    hidePanels();
+    std::string error;
+    if (!app_.SaveTripsIfModified(&error)) app_.info.push_back(error);
+    e->accept();
+    if (onClosed) onClosed();
+}
+
 void TForm3::openFromMainWindow() {
     opening_ = true;
     show();
@@ -373,6 +386,11 @@ void TForm3::refresh() {
 int TForm3::currentRow() const {
     const QModelIndex i = SG_DB->currentIndex();
     return i.isValid() ? i.row() : -1;
+}
+
+std::string TForm3::tripPath(int row) const {
+    const std::string* line = diary_.LineOfRow(app_.trips.list, row);
+    return line ? DiaryTripPath(app_.trips, *line) : std::string();
 }
 
 void TForm3::hidePanels() {
@@ -430,9 +448,12 @@ void TForm3::openNote(int row) {
 }
 
 void TForm3::saveNote() {
-    const NoteSave r =
-        diary_.SaveNote(app_.trips, app_.settings, note_row_, M_NOTE->toPlainText().toStdString(),
-                        E_COMMENT2->text().toStdString(), 0, *app_.trip);
+    // the file of the trip the view shows is written through it, so the two stay alike
+    const NoteSave r = app_.current_trip.WithTripOf(tripPath(note_row_), [&](Trip& trip) {
+        return diary_.SaveNote(app_.trips, app_.settings, note_row_,
+                               M_NOTE->toPlainText().toStdString(),
+                               E_COMMENT2->text().toStdString(), 0, trip);
+    });
     if (!r.message.empty()) L_MSG->setText(Q(r.message));
     P_NOTE->hide();
     refresh();
@@ -441,16 +462,22 @@ void TForm3::saveNote() {
 void TForm3::SB_GRAFClick() {
     const int row = currentRow();
     if (row < 0 || !diary_.EntryOfRow(row)) return;
-    const DiaryTripOpen r = diary_.OpenTrip(app_.trips, app_.settings, row, *app_.trip);
+    DiaryTripOpen r;
+    const TripSwitch s = app_.current_trip.Load(tripPath(row), [&](Trip& trip) {
+        r = diary_.OpenTrip(app_.trips, app_.settings, row, trip);
+        return r.ok;
+    });
     refresh();
+    if (!s.write_error.empty()) {
+        // the change of the trip shown before could not go back to its file
+        std::fprintf(stderr, "%s\n", s.write_error.c_str());
+        L_MSG->setText(Q(s.write_error));
+    }
     if (!r.ok) {
         L_MSG->setText(Q(r.message));
         return;
     }
-    const std::string* line = diary_.LineOfRow(app_.trips.list, row);
-    const std::string path =
-        app_.trips.paths.rider_folder + "/" + BaseNameOfLine(line ? *line : "") + ".DEO";
-    if (openTripView) openTripView(path, Q(r.title));
+    if (openTripView) openTripView(Q(r.title));
 }
 
 void TForm3::SB_AWClick() {
@@ -463,8 +490,11 @@ void TForm3::SB_AWClick() {
         SB_AW->setChecked(false);
         return;
     }
-    const SummaryOverlay r = diary_.ShowSummaryOverlay(app_.trips, app_.settings,
-                                                       TranslatedSummaryLabels(), row, *app_.trip);
+    // another trip than the one shown is opened into a trip of the overlay's own
+    const SummaryOverlay r = app_.current_trip.WithTripOf(tripPath(row), [&](Trip& trip) {
+        return diary_.ShowSummaryOverlay(app_.trips, app_.settings, TranslatedSummaryLabels(), row,
+                                         trip);
+    });
     if (!r.ok) {
         SB_AW->setChecked(false);
         L_MSG->setText(Q(r.message));

@@ -35,8 +35,10 @@ class TForm3 : public QWidget {
     DiaryModel& diary() { return diary_; }
     QString message() const { return L_MSG->text(); }
 
-    // The single-trip view for the trip now in the current trip (path, title).
-    std::function<void(const std::string&, const QString&)> openTripView;
+    // The single-trip view for the trip just made current (its title).
+    std::function<void(const QString&)> openTripView;
+    // After the diary closed (its changes are saved then).
+    std::function<void()> onClosed;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
 
@@ -89,6 +91,7 @@ class TForm3 : public QWidget {
   protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
@@ -97,6 +100,8 @@ class TForm3 : public QWidget {
     void activate(bool from_main_window);
     void refresh();
     int currentRow() const;
+    // The DEO file of an entry row; empty for rows without a trip file.
+    std::string tripPath(int row) const;
     void hidePanels();
     void openNote(int row);
     void fillEntryPanel(int row);

@@ -92,12 +92,14 @@ TEST(StartUp, TheStartFileOpensAViewOnlyForATripOfSixtyRecords) {
     WriteText(root.dir.file("damaged.DEO"), "no trip");
 
     EXPECT_TRUE(LoadStartFile(root.app, good).open_view);
-    EXPECT_EQ(root.app.trip->count, 60);
+    EXPECT_EQ(root.app.current_trip.trip().count, 60);
+    EXPECT_EQ(root.app.current_trip.path(), good);
     for (const std::string& bad : {short_trip, root.dir.file("damaged.DEO"),
                                    root.dir.file("missing.DEO"), root.dir.path()}) {
         const StartFileResult r = LoadStartFile(root.app, bad);
         EXPECT_FALSE(r.open_view) << bad;
         EXPECT_FALSE(r.message.empty()) << bad;
+        EXPECT_EQ(root.app.current_trip.path(), good) << bad;  // the trip shown stays
     }
 }
 
@@ -216,17 +218,30 @@ TEST(Commands, SetThresholdOfAllTripsSkipsManualEntriesAndUnreadableTrips) {
     ASSERT_TRUE(fs::exists(damaged));
     WriteText(damaged, "broken");
     app.settings.zones[0][0][0] = 300;
-    app.trip->count = 7;  // the current trip must stay as it is
+    app.trip->count = 7;  // the working buffer must stay as it is
+    // the view shows the first trip with a change not yet written
+    const std::string shown = app.trips.paths.rider_folder + "/20140316_0930150_ANNA.DEO";
+    ASSERT_TRUE(app.current_trip
+                    .Load(shown,
+                          [&](Trip& t) {
+                              return ReadTripPath(shown, t, app.settings.current_zones()).loaded;
+                          })
+                    .loaded);
+    app.current_trip.trip().curve_scale[1] = 800;
+    app.current_trip.MarkChanged();
     std::size_t calls = 0;
-    EXPECT_EQ(
-        SetThresholdOfAllTrips(app.trips, app.settings, [&](std::size_t, std::size_t) { ++calls; }),
-        1);
+    EXPECT_EQ(SetThresholdOfAllTrips(app.trips, app.settings, app.current_trip,
+                                     [&](std::size_t, std::size_t) { ++calls; }),
+              1);
     EXPECT_GT(calls, 0u);
     EXPECT_EQ(app.trip->count, 7);
+    // file and shown trip agree: both changes in both
     Trip check;
-    ASSERT_TRUE(ReadTripPath(app.trips.paths.rider_folder + "/20140316_0930150_ANNA.DEO", check,
-                             app.settings.current_zones()));
+    ASSERT_TRUE(ReadTripPath(shown, check, app.settings.current_zones()));
     EXPECT_FLOAT_EQ(TripHeader(check.records[0]).zone_threshold(), 300);
+    EXPECT_FLOAT_EQ(check.curve_scale[1], 800);
+    EXPECT_FLOAT_EQ(app.current_trip.trip().header().zone_threshold(), 300);
+    EXPECT_FLOAT_EQ(app.current_trip.trip().curve_scale[1], 800);
     EXPECT_EQ(test::ReadBytes(damaged).size(), 6u);
 }
 
@@ -242,7 +257,7 @@ TEST(ZoneRefresh, RecordedTripsGetTheNewBoundsAndZoneTimes) {
     app.trips.list.modified = false;
     app.settings.zones[0][0] = {240, 90, 2500, 0, 0, 0, 0, 0, 0, 0};  // 200 W lies in zone 1 now
     std::size_t last_total = 0;
-    EXPECT_EQ(RefreshAllZoneTimes(app.trips, app.settings,
+    EXPECT_EQ(RefreshAllZoneTimes(app.trips, app.settings, app.current_trip,
                                   [&](std::size_t, std::size_t total) { last_total = total; }),
               1);
     EXPECT_EQ(last_total, 2u);

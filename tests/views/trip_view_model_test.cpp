@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "support/temp_dir.h"
-#include "trip/deo_file.h"
 #include "views/curve_fixture.h"
 
 namespace vx {
@@ -285,29 +283,16 @@ TEST(TripViewModel, DamagedAndEmptyTripsAreDrawnSafely) {
     EXPECT_EQ(view.cursor(), 1);
 }
 
-TEST(TripViewModel, CloseWritesBackOnlyWhenAsked) {
-    test::TempDir dir;
+TEST(TripViewModel, CloseEndsAChoiceAndTheNextOpeningShowsTheWholeTrip) {
     ModelFixture f;
-    const std::string path = dir.file("T.DEO");
-    EXPECT_FALSE(f.view.Close(path).written);  // nothing pending
-    EXPECT_TRUE(test::ReadBytes(path).empty());
-
-    f.trip->rewrite_pending = true;
-    const CloseOutcome none = f.view.Close("");  // a trip without a file writes nothing
-    EXPECT_FALSE(none.written);
-    EXPECT_TRUE(none.error.empty());
-
-    const CloseOutcome failed = f.view.Close(dir.file("missing/T.DEO"));
-    EXPECT_FALSE(failed.written);
-    EXPECT_EQ(failed.error, "Cannot open output file.\n");
-    EXPECT_TRUE(f.trip->rewrite_pending);
-
-    const CloseOutcome ok = f.view.Close(path);
-    EXPECT_TRUE(ok.written);
-    EXPECT_FALSE(f.trip->rewrite_pending);
-    Trip back;
-    ASSERT_TRUE(ReadTripPath(path, back, f.settings.current_zones()));
-    EXPECT_EQ(back.count, f.trip->count);
+    f.view.ZoomIn();
+    f.view.StartZoomSelection();
+    ASSERT_EQ(f.view.interaction(), Interaction::ZoomStart);
+    f.view.Close();
+    EXPECT_EQ(f.view.interaction(), Interaction::Idle);
+    EXPECT_FALSE(f.view.marker_shown());
+    f.view.Open();
+    EXPECT_EQ(f.view.range(), WholeTrip(CurveSourceOf(*f.trip)));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ std::optional<ViewKey> KeyOf(int key, int* digit) {
 }  // namespace
 
 TForm30::TForm30(AppState& app, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), model_(*app.trip, app.settings) {
+    : QWidget(parent, Qt::Window), app_(app), model_(app.current_trip.trip(), app.settings) {
     setObjectName(QStringLiteral("TForm30"));
     setWindowTitle(QStringLiteral("SHOW_1"));
     build();
@@ -357,8 +357,7 @@ bool TForm30::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void TForm30::showTrip(const std::string& path, const QString& title, bool from_diary) {
-    path_ = path;
+void TForm30::showTrip(const QString& title, bool from_diary) {
     title_ = title;
     model_.MarkFreshTrip();
     SB_DB->setVisible(from_diary);
@@ -477,7 +476,8 @@ void TForm30::showHelpPage() {
 }
 
 void TForm30::showNote() {
-    M_HILF->setPlainText(QString::fromStdString(Cp1252ToUtf8(NoteText(app_.trip->note))));
+    M_HILF->setPlainText(
+        QString::fromStdString(Cp1252ToUtf8(NoteText(app_.current_trip.trip().note))));
     P_HILF->show();
     P_HILF->raise();
 }
@@ -591,8 +591,9 @@ void TForm30::SB_GRUNDClick() {
 }
 
 void TForm30::closeEvent(QCloseEvent* e) {
-    const CloseOutcome out = model_.Close(path_);
-    if (!out.error.empty()) std::fputs(out.error.c_str(), stderr);
+    model_.Close();
+    std::string error;
+    if (!app_.current_trip.Release(&error)) std::fprintf(stderr, "%s\n", error.c_str());
     P_EIN_SK->hide();
     P_HILF->hide();
     e->accept();
@@ -600,12 +601,13 @@ void TForm30::closeEvent(QCloseEvent* e) {
 
 bool RenderTripView(AppState& app, const std::string& deo_path, const std::string& png_path,
                     int width, int height, bool distance_axis, std::string* message) {
-    const TripLoad load = ReadTripPath(deo_path, *app.trip, app.settings.current_zones());
+    auto trip = std::make_unique<Trip>();  // a picture of a file, not the trip shown
+    const TripLoad load = ReadTripPath(deo_path, *trip, app.settings.current_zones());
     if (!load) {
         if (message) *message = deo_path + ": " + load.reason;
         return false;
     }
-    TripViewModel model(*app.trip, app.settings);
+    TripViewModel model(*trip, app.settings);
     model.MarkFreshTrip();
     model.Open();
     model.SetImageSize(width, height);

@@ -1,5 +1,7 @@
 // The single-trip view: the current trip's curves over time or distance, with paging, zoom,
-// the keyboard cursor and its readouts, the summary panel and the curve settings panel.
+// the keyboard cursor and its readouts, the summary panel and the curve settings panel. It
+// draws the trip held by app.current_trip and, when it closes, lets it go there (a change goes
+// back to the file the trip came from).
 #pragma once
 
 #include <QCheckBox>
@@ -25,11 +27,11 @@ class TForm30 : public QWidget {
   public:
     explicit TForm30(AppState& app, QWidget* parent = nullptr);
 
-    // Shows the current trip, loaded from path (written back there when it changed). The title
-    // becomes the caption; from_diary shows the diary button instead of the file button.
-    void showTrip(const std::string& path, const QString& title, bool from_diary);
+    // Shows the current trip, just made current. The title becomes the caption; from_diary
+    // shows the diary button instead of the file button.
+    void showTrip(const QString& title, bool from_diary);
     TripViewModel& model() { return model_; }
-    const std::string& tripPath() const { return path_; }
+    const std::string& tripPath() const { return app_.current_trip.path(); }
 
     TripPlot* Show1;
     QFrame* P_SEL;
@@ -94,7 +96,6 @@ class TForm30 : public QWidget {
 
     AppState& app_;
     TripViewModel model_;
-    std::string path_;
     QString title_;
     std::optional<CurveSettingsForm> panel_form_;  // as the open settings panel was filled
 };

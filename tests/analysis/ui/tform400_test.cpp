@@ -19,18 +19,20 @@ struct Session {
         app.settings.riders[0].weight_kg = 80;
         app.settings.riders[0].height_m = 1.80f;
         app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
-        // a 10-minute climb at 25 km/h, cadence 90
-        Trip& t = *app.trip;
-        t.count = 601;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.speed_kmh = 25;
-            r.distance_km = i * 25.0f / 3600;
-            r.altitude_m = 200 + i * 0.3f;
-            r.cadence_rpm = 90;
-            r.temperature_c = 15;
-        }
+        // the view shows a 10-minute climb at 25 km/h, cadence 90
+        app.current_trip.Load(dir.file("climb.DEO"), [](Trip& t) {
+            t.count = 601;
+            for (int i = 1; i < t.count; ++i) {
+                TripRecord& r = t.records[static_cast<std::size_t>(i)];
+                r.time_s = i;
+                r.speed_kmh = 25;
+                r.distance_km = i * 25.0f / 3600;
+                r.altitude_m = 200 + i * 0.3f;
+                r.cadence_rpm = 90;
+                r.temperature_c = 15;
+            }
+            return true;
+        });
     }
 };
 
@@ -69,8 +71,12 @@ class TForm400Test : public QObject {
         QCOMPARE(f.selected_bike, 2);
         QCOMPARE(f.slots[2].efficiency, 1.0f);
         QCOMPARE(f.slots[2].bike_kg, 8.5f);
-        QVERIFY(s.app.rewrite_pending);
-        QVERIFY(s.app.trip->records[300].power_w > 100);  // climbing 4.3 % at 25 km/h
+        const Trip& trip = s.app.current_trip.trip();
+        QVERIFY(trip.rewrite_pending);
+        QVERIFY(trip.records[300].power_w > 100);  // climbing 4.3 % at 25 km/h
+        // the modelled power goes into the file the trip came from
+        QVERIFY(s.app.current_trip.WriteBack());
+        QVERIFY(std::filesystem::exists(s.dir.file("climb.DEO")));
         QVERIFY(QFile::exists(QString::fromStdString(s.app.base + "/CALC_POWER.CSV")));
     }
 
@@ -91,7 +97,7 @@ class TForm400Test : public QObject {
             QVERIFY(!std::filesystem::exists(s.app.trips.paths.power_model));
         }
         // a window wider than the trip
-        s.app.trip->count = 30;
+        s.app.current_trip.trip().count = 30;
         w.FormActivate();
         w.E_MZ->setText(QStringLiteral("20"));
         QTest::mouseClick(w.B_TP, Qt::LeftButton);
@@ -99,7 +105,7 @@ class TForm400Test : public QObject {
         QTest::mouseClick(w.Do_NIX, Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QVERIFY(!std::filesystem::exists(s.app.trips.paths.power_model));
-        QVERIFY(!s.app.rewrite_pending);
+        QVERIFY(!s.app.current_trip.trip().rewrite_pending);
     }
 };
 

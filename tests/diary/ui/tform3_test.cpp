@@ -1,6 +1,7 @@
 // The diary on a data root with stored trips: sorting, marks, a note, an entry without
 // recording, erasing, and opening a trip in the single-trip view.
 #include <QtTest>
+#include <filesystem>
 
 #include "app/startup.h"
 #include "app/ui/language.h"
@@ -9,6 +10,7 @@
 #include "trip/deo_file.h"
 #include "trip/settings_file.h"
 #include "trip/trip_list.h"
+#include "views/ui/tform30.h"
 
 using namespace vx;
 
@@ -57,7 +59,34 @@ struct Root {
     QModelIndex Cell(int row, DiaryColumn c) const {
         return diary->table->index(row, *diary->diary().grid().GridColumnOf(c));
     }
+    // The mouse on the real cell, as the user clicks it.
+    void Click(const QModelIndex& cell) const {
+        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
+                          diary->SG_DB->visualRect(cell).center());
+    }
+    // A double click: the first click, then Qt Test's double-click event on the same cell.
+    void DoubleClick(const QModelIndex& cell) const {
+        QWidget* v = diary->SG_DB->viewport();
+        const QPoint at = diary->SG_DB->visualRect(cell).center();
+        QTest::mouseClick(v, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(v, Qt::LeftButton, {}, at);
+    }
+    std::string FileOf(const char* base) const {
+        return app.trips.paths.rider_folder + "/" + base + ".DEO";
+    }
+    std::int32_t CountOnDisk(const char* base) const {
+        Trip t;
+        return ReadTripPath(FileOf(base), t, app.settings.current_zones()) ? t.count : -1;
+    }
 };
+
+// The trip list and summary store as a fresh start reads them from disk.
+RiderTrips TripsOnDisk(const AppState& app) {
+    RiderTrips on_disk;
+    on_disk.paths = app.trips.paths;
+    LoadTripList(on_disk, false, nullptr);
+    return on_disk;
+}
 
 }  // namespace
 
@@ -144,17 +173,174 @@ class TForm3Test : public QObject {
         Root r;
         std::string opened;
         QString title;
-        r.diary->openTripView = [&](const std::string& path, const QString& t) {
-            opened = path;
+        r.diary->openTripView = [&](const QString& t) {
+            opened = r.app.current_trip.path();
             title = t;
         };
         const int row = r.RowWithDate("13.03.2014");
         r.diary->SG_DB->setCurrentIndex(r.diary->table->index(row, 0));
         QTest::mouseClick(r.diary->SB_GRAF, Qt::LeftButton);
         QVERIFY(opened.find("20140313_0930150_ANNA.DEO") != std::string::npos);
-        QCOMPARE(r.app.trip->count, 40 * 60 + 1);
+        QCOMPARE(r.app.current_trip.trip().count, 40 * 60 + 1);
         QVERIFY(title.startsWith(QStringLiteral("20140313_0930150_ANNA")));
         r.diary->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/diary.png"));
+    }
+
+    void rowCommandsActOnTheClickedRow() {
+        Root r;
+        std::string opened;
+        r.diary->openTripView = [&](const QString&) { opened = r.app.current_trip.path(); };
+        // a click in a row, then the command
+        r.Click(r.Cell(r.RowWithDate("13.03.2014"), DiaryColumn::Distance));
+        QTest::mouseClick(r.diary->SB_GRAF, Qt::LeftButton);
+        QVERIFY2(opened.find("20140313_0930150_ANNA.DEO") != std::string::npos, opened.c_str());
+        r.Click(r.Cell(r.RowWithDate("11.03.2014"), DiaryColumn::Time));
+        QTest::mouseClick(r.diary->SB_AW, Qt::LeftButton);
+        QVERIFY(r.diary->P_SUM->isVisible());
+        QTest::mouseClick(r.diary->SB_AW, Qt::LeftButton);
+        QVERIFY(!r.diary->P_SUM->isVisible());
+        r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Distance));
+        QTest::mouseClick(r.diary->SB_TRIP_KILL, Qt::LeftButton);
+        QVERIFY(r.diary->P_KILL->isVisible());
+        QTest::mouseClick(r.diary->B_KILL_OK, Qt::LeftButton);
+        QCOMPARE(r.RowWithDate("12.03.2014"), -1);
+        QCOMPARE(r.diary->diary().grid().entry_count, std::size_t(2));
+    }
+
+    void doubleClickOnATitleSorts() {
+        Root r;
+        const QModelIndex title = r.Cell(kDiaryTitleRow, DiaryColumn::Distance);
+        const auto first = [&r] {
+            return QString::fromStdString(r.diary->diary().grid().cell(kDiaryFirstEntryRow, 0))
+                .left(10);
+        };
+        QCOMPARE(first(), QStringLiteral("11.03.2014"));
+        r.DoubleClick(title);  // shortest first: 20, 40, 60 minutes
+        QCOMPARE(QString::fromStdString(r.diary->diary().grid().cell(kDiaryFirstEntryRow + 1, 0))
+                     .left(10),
+                 QStringLiteral("13.03.2014"));
+        r.DoubleClick(title);  // and then the longest first
+        QCOMPARE(first(), QStringLiteral("12.03.2014"));
+    }
+
+    void theViewKeepsItsTripAndItsFile() {
+        Root r;
+        TForm30 view(r.app);
+        view.resize(1200, 700);
+        r.diary->openTripView = [&](const QString& title) { view.showTrip(title, true); };
+        // the 40-minute ride in the view, with a changed power axis waiting for the close
+        r.Click(r.Cell(r.RowWithDate("13.03.2014"), DiaryColumn::Distance));
+        QTest::mouseClick(r.diary->SB_GRAF, Qt::LeftButton);
+        QVERIFY(view.isVisible());
+        QTest::mouseClick(view.SK[1], Qt::LeftButton);
+        view.Ein_MAX->setText(QStringLiteral("800"));
+        QTest::mouseClick(view.BU_OK, Qt::LeftButton);
+        // meanwhile the diary evaluates another ride and gives a third one a note
+        r.Click(r.Cell(r.RowWithDate("11.03.2014"), DiaryColumn::Distance));
+        QTest::mouseClick(r.diary->SB_AW, Qt::LeftButton);
+        QVERIFY(r.diary->P_SUM->isVisible());
+        r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Comment));
+        QVERIFY(r.diary->P_NOTE->isVisible());
+        QTest::keyClicks(r.diary->M_NOTE, QStringLiteral("Hills"));
+        QTest::mouseClick(r.diary->B_NOTE_OK, Qt::LeftButton);
+        // the view still shows its ride, and its close writes that ride to its own file only
+        QVERIFY(view.windowTitle().startsWith(QStringLiteral("20140313_0930150_ANNA")));
+        QCOMPARE(view.model().range().end, 40 * 60 + 1);
+        view.grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/diary_view.png"));
+        view.close();
+        QCOMPARE(r.CountOnDisk("20140311_0930150_ANNA"), 20 * 60 + 1);
+        QCOMPARE(r.CountOnDisk("20140312_0930150_ANNA"), 60 * 60 + 1);
+        QCOMPARE(r.CountOnDisk("20140313_0930150_ANNA"), 40 * 60 + 1);
+        Trip shown;
+        QVERIFY(
+            ReadTripPath(r.FileOf("20140313_0930150_ANNA"), shown, r.app.settings.current_zones()));
+        QCOMPARE(shown.curve_scale[1], 800.0f);
+        Trip noted;
+        QVERIFY(
+            ReadTripPath(r.FileOf("20140312_0930150_ANNA"), noted, r.app.settings.current_zones()));
+        QVERIFY(NoteText(noted.note).find("Hills") != std::string::npos);
+    }
+
+    void aNoteForTheShownTripStaysInItsFile() {
+        Root r;
+        TForm30 view(r.app);
+        view.resize(1200, 700);
+        r.diary->openTripView = [&](const QString& title) { view.showTrip(title, true); };
+        const int row = r.RowWithDate("13.03.2014");
+        r.Click(r.Cell(row, DiaryColumn::Distance));
+        QTest::mouseClick(r.diary->SB_GRAF, Qt::LeftButton);
+        QTest::mouseClick(view.SK[1], Qt::LeftButton);
+        view.Ein_MAX->setText(QStringLiteral("700"));
+        QTest::mouseClick(view.BU_OK, Qt::LeftButton);
+        // a note for the ride the view shows, then one more change in the view
+        r.Click(r.Cell(row, DiaryColumn::Comment));
+        QTest::keyClicks(r.diary->M_NOTE, QStringLiteral("Tailwind"));
+        QTest::mouseClick(r.diary->B_NOTE_OK, Qt::LeftButton);
+        QTest::mouseClick(view.SK[1], Qt::LeftButton);
+        view.Ein_MAX->setText(QStringLiteral("900"));
+        QTest::mouseClick(view.BU_OK, Qt::LeftButton);
+        view.close();
+        Trip back;
+        QVERIFY(
+            ReadTripPath(r.FileOf("20140313_0930150_ANNA"), back, r.app.settings.current_zones()));
+        QCOMPARE(back.curve_scale[1], 900.0f);
+        QVERIFY(NoteText(back.note).find("Tailwind") != std::string::npos);
+    }
+
+    void closingTheDiarySavesItsChanges() {
+        Root r;
+        // a note
+        r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Comment));
+        QTest::keyClicks(r.diary->M_NOTE, QStringLiteral("Windy"));
+        QTest::mouseClick(r.diary->B_NOTE_OK, Qt::LeftButton);
+        // an entry without recording
+        QTest::mouseClick(r.diary->SB_NO_RIDE, Qt::LeftButton);
+        r.diary->NR_DATE->setDate(QDate(2014, 3, 14));
+        QTest::keyClicks(r.diary->NR_DIST, QStringLiteral("7,5"));
+        QTest::keyClicks(r.diary->NR_HR, QStringLiteral("150"));
+        QTest::keyClicks(r.diary->NR_TEMP, QStringLiteral("12"));
+        QTest::mouseClick(r.diary->NR_KIND[0], Qt::LeftButton);
+        QTest::mouseClick(r.diary->B_NR_OK, Qt::LeftButton);
+        QCOMPARE(r.diary->diary().grid().entry_count, std::size_t(4));
+        // an erasure
+        r.Click(r.Cell(r.RowWithDate("11.03.2014"), DiaryColumn::Distance));
+        QTest::mouseClick(r.diary->SB_TRIP_KILL, Qt::LeftButton);
+        QTest::mouseClick(r.diary->B_KILL_OK, Qt::LeftButton);
+        QCOMPARE(r.diary->diary().grid().entry_count, std::size_t(3));
+
+        r.diary->close();
+        const RiderTrips disk = TripsOnDisk(r.app);
+        QCOMPARE(disk.list.entry_count(), std::size_t(3));
+        std::string manual;
+        bool noted = false, erased = true;
+        for (const std::string& line : disk.list.lines) {
+            if (IsManualEntry(line)) manual = line;
+            if (line.rfind("20140312", 0) == 0) noted = line.find("*Windy") != std::string::npos;
+            if (line.rfind("20140311", 0) == 0) erased = false;
+        }
+        QVERIFY(noted);
+        QVERIFY(erased);
+        QVERIFY(manual.rfind("20140314_0800NR3_ANNA;", 0) == 0);
+        const std::optional<int> n = StoreNumberOfLine(manual);
+        QVERIFY(n);
+        const TripSummary& s = disk.store.summaries[static_cast<std::size_t>(*n)];
+        QCOMPARE(s.total_time_s, 3600);
+        QCOMPARE(s.distance_km, 7.5f);
+    }
+
+    void aListThatCannotBeSavedStaysModified() {
+        Root r;
+        r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Comment));
+        QTest::keyClicks(r.diary->M_NOTE, QStringLiteral("Windy"));
+        QTest::mouseClick(r.diary->B_NOTE_OK, Qt::LeftButton);
+        std::filesystem::remove(r.app.trips.paths.trip_list);
+        std::filesystem::create_directory(r.app.trips.paths.trip_list);
+        bool closed = false;
+        r.diary->onClosed = [&] { closed = true; };
+        r.diary->close();
+        QVERIFY(closed);
+        QVERIFY(r.app.trips.modified());  // the main window tries again when it closes
+        QVERIFY(!r.app.info.empty());
     }
 
     void titlesFollowTheLanguage() {

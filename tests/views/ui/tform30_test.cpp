@@ -39,12 +39,16 @@ struct Session {
     Session() {
         app.base = dir.path();
         app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
-        FillRide(*app.trip, 7200);
         path = dir.file("ride.DEO");
-        WriteTripPath(path, *app.trip);
+        auto ride = std::make_unique<Trip>();
+        FillRide(*ride, 7200);
+        WriteTripPath(path, *ride);
+        app.current_trip.Load(path, [&](Trip& t) {
+            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
+        });
         view = std::make_unique<TForm30>(app);
         view->resize(1200, 700);
-        view->showTrip(path, QStringLiteral("ride"), false);
+        view->showTrip(QStringLiteral("ride"), false);
     }
 };
 
@@ -124,7 +128,7 @@ class TForm30Test : public QObject {
         QTest::mouseClick(s.view->BU_OK, Qt::LeftButton);
         QVERIFY(!s.view->P_EIN_SK->isVisible());
         QVERIFY(m.visibility()[static_cast<std::size_t>(TripCurve::Power)]);
-        QCOMPARE(s.app.trip->curve_scale[1], 800.0f);
+        QCOMPARE(s.app.current_trip.trip().curve_scale[1], 800.0f);
         // heart rate: a minimum above the maximum is refused
         QTest::mouseClick(s.view->SK[4], Qt::LeftButton);
         s.view->Ein_MIN->setText(QStringLiteral("220"));
@@ -162,17 +166,17 @@ class TForm30Test : public QObject {
         QVERIFY(!RenderTripView(s.app, s.dir.file("missing.DEO"), png, 800, 500, false, &message));
         QVERIFY(!message.empty());
         // a trip without distance has no distance axis
-        s.app.trip->count = 100;
-        for (int i = 1; i < 100; ++i)
-            s.app.trip->records[static_cast<std::size_t>(i)].distance_km = 0;
-        WriteTripPath(s.dir.file("indoor.DEO"), *s.app.trip);
+        auto indoor = std::make_unique<Trip>();
+        FillRide(*indoor, 99);
+        for (int i = 1; i < 100; ++i) indoor->records[static_cast<std::size_t>(i)].distance_km = 0;
+        WriteTripPath(s.dir.file("indoor.DEO"), *indoor);
         QVERIFY(!RenderTripView(s.app, s.dir.file("indoor.DEO"), png, 800, 500, true, &message));
         QVERIFY(RenderTripView(s.app, s.dir.file("indoor.DEO"), png, 800, 500, false, &message));
     }
 
     void groupingSamplesPerColumnKeepsThePicture() {
         Session s;
-        TripViewModel m(*s.app.trip, s.app.settings);
+        TripViewModel m(s.app.current_trip.trip(), s.app.settings);
         m.MarkFreshTrip();
         m.Open();
         m.SetCurveShown(TripCurve::Altitude, false);  // the one 2 px curve
