@@ -86,8 +86,8 @@ void JoinChangedFiles(RiderTrips& trips) {
     }
     const ListMerge merge = MergeTripLines(trips.seen.lines, trips.list.lines, their_lines,
                                            trips.store.highest, their_highest);
-    const std::vector<std::uint8_t> joined = MergeSummaryRecords(
-        trips.seen.store, EncodeSummaryStore(trips.store), their_store, merge);
+    const std::vector<std::uint8_t> joined =
+        MergeSummaryRecords(trips.seen.store, EncodeSummaryStore(trips.store), their_store, merge);
 
     // The files' state becomes the base; what this process changed stays pending on top.
     trips.seen.known = true;
@@ -201,7 +201,9 @@ namespace vx {
 
 namespace {
 
-bool IsNamedRider(const RiderTrips& trips) { return trips.loaded; }
+bool IsNamedRider(const RiderTrips& trips) {
+    return trips.loaded;
+}
 
 std::string WithSportDigit(std::string name, int sport_type) {
     const char digit = static_cast<char>('0' + sport_type);
@@ -266,7 +268,8 @@ StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& tri
     SummarizeTrip(trip, settings, n, trips.store.summaries[n], trips.store.zone_times[n],
                   trips.store.distributions[n], trips.display);
     ParseTripList(trips.list, trips.is_collection);
-    ComputeZoneTimes(trip, trip.sport_type, trips.store.zone_times[n], trips.store.distributions[n]);
+    ComputeZoneTimes(trip, trip.sport_type, trips.store.zone_times[n],
+                     trips.store.distributions[n]);
     trips.list.modified = true;
     r.ok = true;
     r.trip_number = n;
@@ -359,7 +362,8 @@ int ImportDeoFiles(RiderTrips& trips, const Settings& settings, Trip& trip,
             ++imported;
             if (!r.message.empty()) say(name + ": " + r.message);
         } else {
-            say(name + ": " + r.message + (r.outcome == StoreOutcome::StoredAlready ? "" : "; skipped"));
+            say(name + ": " + r.message +
+                (r.outcome == StoreOutcome::StoredAlready ? "" : "; skipped"));
         }
         if (results) results->push_back(std::move(r));
     }
@@ -423,9 +427,9 @@ int CopyToCollection(const RiderTrips& trips, const std::vector<std::string>& se
     lines.push_back(std::string(kErasedPrefix));
     const std::string text = EncodeListText(lines);
     std::string error;
-    if (!WriteFileAtomically(p.collection_list,
-                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                             &error) &&
+    if (!WriteFileAtomically(
+            p.collection_list,
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error) &&
         info)
         info->push_back(error);
     return copied;

@@ -24,10 +24,12 @@ const char* const kKnownMessages[] = {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "DATEN NICHT AUSWERTBAR"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "no records"),
     // what storing did with a file of the same start
-    QT_TRANSLATE_NOOP("vx::CoreMessages",
-                      "The trip file was in the rider's folder without a list line; it is listed again."),
-    QT_TRANSLATE_NOOP("vx::CoreMessages",
-                      "A trip file of the same start without a list line was replaced by this trip."),
+    QT_TRANSLATE_NOOP(
+        "vx::CoreMessages",
+        "The trip file was in the rider's folder without a list line; it is listed again."),
+    QT_TRANSLATE_NOOP(
+        "vx::CoreMessages",
+        "A trip file of the same start without a list line was replaced by this trip."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "This trip is in the rider's trip list already."),
     // rider panel
     QT_TRANSLATE_NOOP("vx::CoreMessages",

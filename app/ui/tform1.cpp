@@ -169,8 +169,8 @@ void TForm1::build() {
 
     // Commands whose windows come later stay visibly disabled.
     for (CommandButton* b :
-         {SB_DATA, SB_DATA_PC, SB_KAL, SB_UDIS, SB_BRE2, SB_DEF_MAIL, SB_G6,
-          SB_CAL_NEW, SB_TO_COL, SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
+         {SB_DATA, SB_DATA_PC, SB_KAL, SB_UDIS, SB_BRE2, SB_DEF_MAIL, SB_G6, SB_CAL_NEW, SB_TO_COL,
+          SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
         markUnavailable(b);
 
     connect(SB_User, &QToolButton::clicked, this, &TForm1::SB_UserClick);

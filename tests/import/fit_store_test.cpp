@@ -265,7 +265,7 @@ TEST(FitStore, ASecondStoreOfTheSameStartIsRefused) {
     const std::vector<TripRecord> converted = RecordsOf(*s.trip);
     const StoreResult r = s.Save(0);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("stored already"), std::string::npos) << r.message;
+    EXPECT_EQ(r.outcome, StoreOutcome::StoredAlready) << r.message;
     EXPECT_EQ(RecordsOf(*s.trip), converted);
     EXPECT_EQ(s.trips.list.entry_count(), 1u);
 }

@@ -481,13 +481,12 @@ class MainWindowTest : public QObject {
         };
         QTest::mouseClick(w.SB_Service, Qt::LeftButton);
         QTest::mouseClick(w.SB_DEO_DB, Qt::LeftButton);
-        QCOMPARE(
-            CountInfo(w, QStringLiteral(
-                             "ride.DEO: no tiene nombre de recorrido (fecha, «_», hora); omitido")),
-            1);
+        QCOMPARE(CountInfo(w, QStringLiteral("ride.DEO: El nombre del archivo no empieza por una "
+                                             "fecha, \"_\" y una hora (AAAAMMDD_hhmmss).")),
+                 1);
         QTest::mouseClick(w.SB_DEO_DB, Qt::LeftButton);
-        QCOMPARE(CountInfo(w, QStringLiteral("20140316_093015_X.DEO: Ya hay un recorrido guardado "
-                                             "que empieza en el mismo segundo: ")),
+        QCOMPARE(CountInfo(w, QStringLiteral("20140316_0930150_X: Este recorrido ya figura en la "
+                                             "lista de recorridos del ciclista.")),
                  1);
         // CSV import: too few samples
         const std::string csv = s.dir.file("20140317_080000.CSV");

@@ -9,6 +9,7 @@
 #include "import/fit_writer.h"
 #include "import/ui/tform570.h"
 #include "support/temp_dir.h"
+#include "trip/deo_file.h"
 #include "trip/settings_file.h"
 
 using namespace vx;
@@ -107,7 +108,13 @@ class TForm570Test : public QObject {
         QTest::mouseClick(s.window.SB_BPO, Qt::LeftButton);
         QCOMPARE(s.closed, 1);
         QCOMPARE(s.app.trips.list.entry_count(), std::size_t(1));
-        QVERIFY(s.app.trip->count > 150);
+        auto stored = std::make_unique<Trip>();
+        const std::string line = s.app.trips.list.lines[0];
+        QVERIFY(ReadTripPath(
+                    s.app.trips.paths.rider_folder + "/" + line.substr(0, line.find(';')) + ".DEO",
+                    *stored, s.app.settings.current_zones())
+                    .loaded);
+        QVERIFY(stored->count > 150);
 
         // A sound file after it shows no such line.
         Session sound;
