@@ -278,7 +278,8 @@ bool TorkonSim::HandleDownload(const std::string& command) {
         }
         case Transfer::Sending:
             if (command == "O") {
-                if (static_cast<int>(next_block_) == f.stall_after_block) {
+                if (static_cast<int>(next_block_) == f.stall_after_block && !stall_done_) {
+                    stall_done_ = true;
                     transfer_ = Transfer::Idle;
                     return true;
                 }

@@ -115,6 +115,7 @@ class TorkonSim {
     std::uint32_t transfer_baud_ = 19200;
     bool bad_checksum_sent_ = false;
     bool duplicate_sent_ = false;
+    bool stall_done_ = false;
     int wrong_echoes_left_ = 0;
     std::uint32_t random_ = 12345;
 };
