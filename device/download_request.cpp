@@ -97,13 +97,6 @@ DownloadRequest ParseDownloadRequest(std::string_view list_line) {
     return r;
 }
 
-std::string TripBaseName(const CivilTime& t, std::string_view rider) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04i%02i%02i_%02i%02i%02i0_", t.year % 10000, t.month % 100,
-                  t.day % 100, t.hour % 100, t.minute % 100, t.second % 100);
-    return text + std::string(rider);
-}
-
 std::string TripRequestCommand(int number) {
     return std::to_string(number) + "\r";
 }

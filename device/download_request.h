@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace vx {
+#include "import/base_name.h"  // CivilTime and TripBaseName, shared with the importers
 
-struct CivilTime {
-    int year = 2001, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-};
+namespace vx {
 
 // Seconds since 2001-01-01 00:00:00 (the device's clock) as a calendar date and time.
 CivilTime DeviceClockToCivil(std::uint32_t seconds);
@@ -30,9 +28,6 @@ struct DownloadRequest {
 };
 
 DownloadRequest ParseDownloadRequest(std::string_view list_line);
-
-// "yyyymmdd_hhmmss0_RIDER": the "0" at index 15 is where storing puts the sport digit.
-std::string TripBaseName(const CivilTime& t, std::string_view rider);
 
 // The request of a trip: the number followed by CR.
 std::string TripRequestCommand(int number);

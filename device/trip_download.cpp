@@ -12,7 +12,7 @@ ReceivedTrip ConvertReceivedTrip(const DownloadRequest& request,
     if (!r.conversion.ok) return r;
     r.start = DeviceClockToCivil(r.conversion.start);
     r.plausible = DatePlausible(today, r.start);
-    r.base_name = TripBaseName(request.has_date ? request.date : r.start, rider);
+    r.base_name = TripBaseName(request.has_date ? request.date : r.start, std::string(rider));
     return r;
 }
 

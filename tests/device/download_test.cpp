@@ -227,7 +227,7 @@ TEST(DownloadRequest, ListLines) {
     EXPECT_EQ(r.echo_prefix, "  3  08.07.2");
     ASSERT_TRUE(r.has_date);
     EXPECT_EQ(r.date_text, "08.07.2014 - 06:45");
-    EXPECT_EQ(TripBaseName(r.date, "ANNA"), "20140708_0645300_ANNA");
+    EXPECT_EQ(TripBaseName(r.date, "ANNA"), "20140708_064530__ANNA");
     EXPECT_EQ(TripRequestCommand(r.number), "3\r");
     EXPECT_TRUE(EchoMatches("TRIP  3  08.07.2014", r.echo_prefix));
     EXPECT_FALSE(EchoMatches("  4  08.07.2014", r.echo_prefix));
