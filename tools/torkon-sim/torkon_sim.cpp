@@ -62,7 +62,7 @@ BlockRecording TripRecording(const SimTrip& t) {
     r.samples.resize(static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i) {
         BlockSample& s = r.samples[static_cast<std::size_t>(i)];
-        s.power_w = static_cast<std::uint16_t>(150 + (i * 7 + t.number * 13) % 200);
+        s.power_w = t.power ? static_cast<std::uint16_t>(150 + (i * 7 + t.number * 13) % 200) : 0;
         s.cadence_rpm = static_cast<std::uint16_t>(80 + i % 20);
         s.revolutions = static_cast<std::uint16_t>(3 + i % 4);
         s.altitude = static_cast<std::uint16_t>(5500 + i % 300);

@@ -19,6 +19,7 @@ struct SimTrip {
     int number = 1;
     int year = 2014, month = 7, day = 5, hour = 9, minute = 30, second = 15;
     long records = 3601;
+    bool power = true;  // false: a ride without the power meter (power 0, cadence kept)
 };
 
 struct FaultPlan {
