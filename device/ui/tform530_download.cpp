@@ -46,6 +46,7 @@ void TForm530::B_GetMoreClick() {
 
 void TForm530::tripReceived() {
     const std::vector<BlockBytes> blocks = dialogue_->TakeReceivedBlocks();
+    if (!isVisible()) return;  // the window closed meanwhile: nothing is stored
     std::string display;
     received_ = ConvertReceivedTrip(dialogue_->Request(), blocks, LocalNow(),
                                     app_.settings.rider_folder, *download_trip_, &display);
