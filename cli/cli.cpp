@@ -97,6 +97,16 @@ const std::vector<Command>& Commands() {
          "serial device; without it the stored COM port is tried and, when no Torkon answers\n"
          "there, the other ports are searched and the port found is stored in the settings.\n",
          DeviceCommand},
+        {"download", "fetch trips from a Torkon and store them in the rider's trip list",
+         "usage: velomatix-cli [--data DIR] download [--port PATH] (--trip N... | --all)\n"
+         "                     [--speed 0..4] [--rider NAME]\n"
+         "Reads the device's trip list, fetches the trips with these numbers (or all listed)\n"
+         "at the transfer speed of --speed (default: the settings' COM speed index; 0 is 19200\n"
+         "baud, 4 is 208333) and stores each as a new trip, printing base_name, trip_number and\n"
+         "records per stored trip. A trip whose date is not plausible is named after the clock\n"
+         "of its first block. A stalled transfer is tried again one speed lower. Exit 2 when no\n"
+         "trip was stored. A progress line goes to stderr when it is a terminal.\n",
+         DownloadCommand},
     };
     return commands;
 }

@@ -32,6 +32,7 @@ const std::vector<Command>& Commands();
 int ShowCommand(Context& ctx);
 int ListCommand(Context& ctx);
 int ImportCommand(Context& ctx);
+int DownloadCommand(Context& ctx);
 int ImportDeoCommand(Context& ctx);
 int ExportCommand(Context& ctx);
 int EraseCommand(Context& ctx);

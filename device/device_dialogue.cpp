@@ -464,6 +464,33 @@ void DeviceDialogue::Tick() {
             }
             ++settings_substep_;
             break;
+        case 1:
+            if (!worker_busy) SwitchSpeed();
+            break;
+        case 2:
+            if (!worker_busy) TransferEnded();
+            break;
+        case 10:
+            WatchBlocks();
+            break;
+        case 11:
+            if (--restart_ticks_ > 0) return;
+            step_ = 0;
+            timer_ = false;
+            Finish(DeviceOutcome::Stalled);
+            StartTripList();
+            break;
+        case 12:
+            if (!worker_busy) TripFailed(DeviceText::EchoMismatch, "no answer to the request");
+            break;
+        case 13:
+            if (!worker_busy) TripFailed(DeviceText::BlocksRefused, "damaged data again and again");
+            break;
+        case 200:
+            step_ = 0;
+            timer_ = false;
+            RequestNextTrip();
+            break;
         case 97:
             step_ = 0;
             timer_ = false;

@@ -6,11 +6,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "device/block_reception.h"
 #include "device/device_events.h"
+#include "device/download_request.h"
 #include "device/port_table.h"
 #include "device/ser_thread.h"
 #include "device/serial_port.h"
@@ -80,6 +84,21 @@ class DeviceDialogue {
     // FormClose: closes the port (ending the worker), step 0, timer off.
     void Close();
 
+    // The download: requests the trips of these list lines one after the other (List_TripClick
+    // for one, the batch for several). Each trip's blocks end in a TripReceived event; the
+    // host converts and stores them and calls TripHandled().
+    void DownloadTrips(std::vector<std::string> lines);
+    // After a stall the trip list runs again; this requests the trip that stalled (and the
+    // rest of the batch) once more, one speed lower.
+    void ResumeAfterStall();
+    void TripHandled();
+    std::vector<BlockBytes> TakeReceivedBlocks() { return std::move(received_); }
+    const DownloadRequest& Request() const { return request_; }
+    const std::string& RequestLine() const { return request_line_; }
+    void SetSpeedIndex(int index) { speed_index_ = index < 0 ? 0 : index > 4 ? 4 : index; }
+    int SpeedIndex() const { return speed_index_; }
+    std::size_t TripsPending() const { return pending_.size(); }
+
     bool TimerEnabled() const { return timer_.load(); }
     int Step() const { return step_.load(); }
     int DevicePort() const { return port_number_; }
@@ -109,6 +128,17 @@ class DeviceDialogue {
     void ClearPass();
     bool TripListChunk(std::string_view chunk);
     void WorkerEnded(int stage);
+    bool OpenPortAt(std::uint32_t baud);
+    void RequestNextTrip();
+    void SendTripRequest();
+    bool EchoChunk(std::string_view chunk);
+    bool BlockChunk(std::string_view chunk);
+    void SwitchSpeed();
+    void WatchBlocks();
+    void Stall();
+    void TransferEnded();
+    void TripFailed(DeviceText id, std::string why);
+    void ChangeSpeedIndex(int index);
 
     DeviceEnvironment env_;
     int port_number_;
@@ -130,6 +160,23 @@ class DeviceDialogue {
                                       // worker posted before a close are dropped
     int logged_lines_ = 0;            // worker only, while it runs
     LineCollector lines_;             // the worker's line accumulator (mode 1)
+
+    // download
+    std::deque<std::string> pending_;  // list lines still to fetch, the current one first
+    std::vector<std::string> asked_;   // what DownloadTrips asked for, for ResumeAfterStall
+    std::string request_line_;
+    DownloadRequest request_;
+    int speed_index_ = 2;
+    std::atomic<int> echo_retries_{0};
+    BlockReception reception_;             // the worker's while it runs
+    std::vector<BlockBytes> received_;     // handed to the host
+    std::atomic<bool> block_seen_{false};  // set by the worker at every answered block
+    std::atomic<long> blocks_received_{0};
+    int consecutive_rejects_ = 0;  // worker only
+    int last_progress_ = -1;       // worker only
+    BlockWatchdog watchdog_;
+    int restart_ticks_ = 0;
+    bool stalled_ = false;
 };
 
 }  // namespace vx

@@ -27,6 +27,10 @@ enum class DeviceText {
     ConfirmClear,      // "Delete all trips?"
     BatchStart,        // "Activating download repeatedly"
     SelectTrip,        // "Please select trip (click on arrow)"
+    TransferStalled,   // "No data from torkon, retry at a lower speed"
+    NoBlocks,          // "The torkon sent no data for this trip"
+    BlocksRefused,     // "The torkon keeps sending damaged data"
+    EchoMismatch,      // "The torkon does not answer the trip request"
 };
 
 // How a dialogue ended, for whoever waits for it.
@@ -42,6 +46,8 @@ enum class DeviceOutcome {
     PortUnavailable,  // the port could not be opened
     OldFirmware,      // text: the reply line
     PortLost,         // the port went away during the dialogue; text: the stage message
+    Downloaded,       // every trip asked for was handled (stored or reported as failed)
+    Stalled,          // a transfer stalled: the trip list runs again one speed lower
 };
 
 enum class DeviceEventKind {
@@ -64,7 +70,12 @@ enum class DeviceEventKind {
     PortSaved,     // value: the port the search found, to be stored in the settings
     Beep,
     CloseWindow,
-    Finished,  // outcome (and text) of the dialogue
+    Finished,        // outcome (and text) of the dialogue
+    Progress,        // value: 0..100 of the transfer; flag: the bar shown
+    SpeedIndex,      // value: the COM speed index from now on, to be stored in the settings
+    TripReceived,    // the blocks of a trip are complete: the host converts and stores them,
+                     // then calls DeviceDialogue::TripHandled()
+    DownloadFailed,  // id/text: why the trip was not received; the batch goes on
 };
 
 struct DeviceEvent {

@@ -1,5 +1,7 @@
 #include "device/device_run.h"
 
+#include "device/call_queue.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -7,40 +9,6 @@
 #include <mutex>
 
 namespace vx {
-
-namespace {
-
-// Calls posted by the worker, run on the calling thread in order.
-class CallQueue {
-  public:
-    void Post(std::function<void()> call) {
-        {
-            std::lock_guard lock(mutex_);
-            calls_.push_back(std::move(call));
-        }
-        ready_.notify_one();
-    }
-    // Waits at most ms for a call; runs all that wait and returns their number.
-    std::size_t RunFor(std::int64_t ms) {
-        std::deque<std::function<void()>> calls;
-        {
-            std::unique_lock lock(mutex_);
-            if (ms > 0)
-                ready_.wait_for(lock, std::chrono::milliseconds(ms),
-                                [&] { return !calls_.empty(); });
-            calls.swap(calls_);
-        }
-        for (auto& call : calls) call();
-        return calls.size();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::function<void()>> calls_;
-};
-
-}  // namespace
 
 DeviceRunResult RunDeviceTask(DeviceEnvironment env, int device_port, int task, int timeout_ms) {
     DeviceRunResult result;

@@ -1509,6 +1509,42 @@
         <source>Schließen</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Keine Daten vom Torkon, neuer Versuch langsamer</source>
+        <translation>Keine Daten vom Torkon, neuer Versuch langsamer</translation>
+    </message>
+    <message>
+        <source>Der Torkon hat für diese Fahrt keine Daten gesendet</source>
+        <translation>Der Torkon hat für diese Fahrt keine Daten gesendet</translation>
+    </message>
+    <message>
+        <source>Der Torkon sendet immer wieder fehlerhafte Daten</source>
+        <translation>Der Torkon sendet immer wieder fehlerhafte Daten</translation>
+    </message>
+    <message>
+        <source>Der Torkon antwortet nicht auf die Anfrage</source>
+        <translation>Der Torkon antwortet nicht auf die Anfrage</translation>
+    </message>
+    <message>
+        <source>Leistung berechnen</source>
+        <translation>Leistung berechnen</translation>
+    </message>
+    <message>
+        <source>Ohne Leistung speichern</source>
+        <translation>Ohne Leistung speichern</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Ausgewählte laden</source>
+        <translation>Ausgewählte laden</translation>
+    </message>
+    <message>
+        <source>Die Fahrt war zu lang und wurde gekürzt</source>
+        <translation>Die Fahrt war zu lang und wurde gekürzt</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm570</name>

@@ -1509,6 +1509,42 @@
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Keine Daten vom Torkon, neuer Versuch langsamer</source>
+        <translation>No data from the torkon, retrying at a lower speed</translation>
+    </message>
+    <message>
+        <source>Der Torkon hat für diese Fahrt keine Daten gesendet</source>
+        <translation>The torkon sent no data for this trip</translation>
+    </message>
+    <message>
+        <source>Der Torkon sendet immer wieder fehlerhafte Daten</source>
+        <translation>The torkon keeps sending damaged data</translation>
+    </message>
+    <message>
+        <source>Der Torkon antwortet nicht auf die Anfrage</source>
+        <translation>The torkon does not answer the request</translation>
+    </message>
+    <message>
+        <source>Leistung berechnen</source>
+        <translation>Calculate power</translation>
+    </message>
+    <message>
+        <source>Ohne Leistung speichern</source>
+        <translation>Store without power</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>Do not store</translation>
+    </message>
+    <message>
+        <source>Ausgewählte laden</source>
+        <translation>Load selected</translation>
+    </message>
+    <message>
+        <source>Die Fahrt war zu lang und wurde gekürzt</source>
+        <translation>The trip was too long and has been cut</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm570</name>

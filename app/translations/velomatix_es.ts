@@ -1509,6 +1509,42 @@
         <source>Schließen</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Keine Daten vom Torkon, neuer Versuch langsamer</source>
+        <translation>Sin datos del torkon, nuevo intento a menor velocidad</translation>
+    </message>
+    <message>
+        <source>Der Torkon hat für diese Fahrt keine Daten gesendet</source>
+        <translation>El torkon no envió datos para este recorrido</translation>
+    </message>
+    <message>
+        <source>Der Torkon sendet immer wieder fehlerhafte Daten</source>
+        <translation>El torkon sigue enviando datos erróneos</translation>
+    </message>
+    <message>
+        <source>Der Torkon antwortet nicht auf die Anfrage</source>
+        <translation>El torkon no responde a la solicitud</translation>
+    </message>
+    <message>
+        <source>Leistung berechnen</source>
+        <translation>Calcular potencia</translation>
+    </message>
+    <message>
+        <source>Ohne Leistung speichern</source>
+        <translation>Guardar sin potencia</translation>
+    </message>
+    <message>
+        <source>Nicht speichern</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Ausgewählte laden</source>
+        <translation>Cargar seleccionados</translation>
+    </message>
+    <message>
+        <source>Die Fahrt war zu lang und wurde gekürzt</source>
+        <translation>El recorrido era demasiado largo y se ha recortado</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm570</name>

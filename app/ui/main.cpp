@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         diary.openFromMainWindow();
     };
     fit_import.onClosed = open_diary;
+    device.openDiary = open_diary;
     main_window.openDiary = open_diary;
     diary.openTripView = [&](const QString& title) { trip_view.showTrip(title, true); };
     diary.onClosed = [&] { main_window.flushInfo(); };

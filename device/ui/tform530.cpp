@@ -85,6 +85,30 @@ TForm530::TForm530(AppState& app, PortTable ports, QWidget* main_window)
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
 
+    P_Wahl = new QFrame(this);
+    P_Wahl->setObjectName(QStringLiteral("P_Wahl"));
+    P_Wahl->setFrameShape(QFrame::Panel);
+    P_Wahl->setGeometry(120, 120, 400, 150);
+    Label1 = new QLabel(P_Wahl);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(10, 10, 380, 40);
+    Label1->setAlignment(Qt::AlignCenter);
+    SB_BPO = new QPushButton(P_Wahl);
+    SB_BPO->setObjectName(QStringLiteral("SB_BPO"));
+    SB_BPO->setGeometry(10, 60, 185, 32);
+    SB_BPU = new QPushButton(P_Wahl);
+    SB_BPU->setObjectName(QStringLiteral("SB_BPU"));
+    SB_BPU->setGeometry(205, 60, 185, 32);
+    SB_CLOSE = new QPushButton(P_Wahl);
+    SB_CLOSE->setObjectName(QStringLiteral("SB_CLOSE"));
+    SB_CLOSE->setGeometry(105, 105, 185, 32);
+    P_Wahl->hide();
+    connect(List_Trip, &QComboBox::activated, this, &TForm530::List_TripClick);
+    connect(B_GetMore, &QPushButton::clicked, this, &TForm530::B_GetMoreClick);
+    connect(SB_BPO, &QPushButton::clicked, this, &TForm530::SB_BPOClick);
+    connect(SB_BPU, &QPushButton::clicked, this, &TForm530::SB_BPUClick);
+    connect(SB_CLOSE, &QPushButton::clicked, this, &TForm530::SB_CLOSEClick);
+
     connect(B_CL_Trip, &QPushButton::clicked, this, &TForm530::B_CL_TripClick);
     connect(B_Nein, &QPushButton::clicked, this, &TForm530::B_NeinClick);
     connect(SB_Help, &QPushButton::clicked, this, &TForm530::SB_HelpClick);
@@ -145,6 +169,14 @@ QString TForm530::text(DeviceText id) const {
             return tr("Mehrere Fahrten laden");
         case DeviceText::SelectTrip:
             return tr("Bitte Fahrt wählen (Pfeil anklicken)");
+        case DeviceText::TransferStalled:
+            return tr("Keine Daten vom Torkon, neuer Versuch langsamer");
+        case DeviceText::NoBlocks:
+            return tr("Der Torkon hat für diese Fahrt keine Daten gesendet");
+        case DeviceText::BlocksRefused:
+            return tr("Der Torkon sendet immer wieder fehlerhafte Daten");
+        case DeviceText::EchoMismatch:
+            return tr("Der Torkon antwortet nicht auf die Anfrage");
     }
     return {};
 }
@@ -160,6 +192,9 @@ void TForm530::retranslate() {
     SB_Close_530->setText(tr("Schließen"));
     B_GetMore->setText(text(DeviceText::BatchStart));
     L_FRAG->setText(text(DeviceText::ConfirmClear));
+    SB_BPO->setText(tr("Leistung berechnen"));
+    SB_BPU->setText(tr("Ohne Leistung speichern"));
+    SB_CLOSE->setText(tr("Nicht speichern"));
 }
 
 void TForm530::changeEvent(QEvent* e) {
@@ -200,6 +235,13 @@ void TForm530::FormActivate() {
     setWindowTitle(QStringLiteral("READ TORKON"));
     setMainCommandsEnabled(false);
     P_Trip->setVisible(tag_ == kTaskDownload);
+    P_Wahl->hide();
+    DLBar->hide();
+    List_Trip->setEnabled(true);
+    B_GetMore->hide();
+    batch_state_ = 0;
+    batch_ = false;
+    stored_ = 0;
     L_SPEED->setText(QStringLiteral("COM-SPEED = %1").arg(app_.settings.com_speed_index + 1));
     dialogue_->SetDevicePort(app_.settings.com_port);
     Timer1->start();
@@ -215,8 +257,16 @@ void TForm530::closeEvent(QCloseEvent* e) {
     Memo->hide();
     SB_Help->hide();
     B_GetMore->hide();
+    P_Wahl->hide();
+    DLBar->hide();
     setMainCommandsEnabled(true);
     e->accept();
+    // the trips stored by this opening show in the diary
+    if (stored_ > 0 && openDiary) {
+        stored_ = 0;
+        QMetaObject::invokeMethod(
+            this, [this] { openDiary(); }, Qt::QueuedConnection);
+    }
 }
 
 void TForm530::mousePressEvent(QMouseEvent* e) {
@@ -304,9 +354,9 @@ void TForm530::show(const DeviceEvent& e) {
             P_CT->raise();
             break;
         case DeviceEventKind::BatchButton:
-            // the batch download arrives with the trip download; until then the button stays
-            // hidden rather than doing nothing
-            B_GetMore->setText(eventText(e));
+            if (e.id != DeviceText::None) B_GetMore->setText(eventText(e));
+            B_GetMore->setVisible(e.flag);
+            batch_state_ = 0;
             break;
         case DeviceEventKind::TripPanel:
             P_Trip->setVisible(e.flag);
@@ -321,7 +371,27 @@ void TForm530::show(const DeviceEvent& e) {
         case DeviceEventKind::CloseWindow:
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
             break;
+        case DeviceEventKind::Progress:
+            DLBar->setValue(e.value);
+            DLBar->setVisible(e.flag);
+            break;
+        case DeviceEventKind::SpeedIndex:
+            app_.settings.com_speed_index = static_cast<std::uint8_t>(e.value);
+            app_.WriteSettings();
+            L_SPEED->setText(QStringLiteral("COM-SPEED = %1").arg(e.value + 1));
+            break;
+        case DeviceEventKind::TripReceived:
+            // handled after the dialogue's call has returned
+            QMetaObject::invokeMethod(this, &TForm530::tripReceived, Qt::QueuedConnection);
+            break;
+        case DeviceEventKind::DownloadFailed:
+            L_Com_ERR->setText(eventText(e));
+            L_Com_ERR->show();
+            Zeig->addItem(QString::fromStdString(e.text));
+            break;
         case DeviceEventKind::Finished:
+            if (e.outcome == DeviceOutcome::Downloaded) downloadFinished();
+            if (e.outcome == DeviceOutcome::Stalled) List_Trip->setEnabled(true);
             break;
     }
 }

@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/app_state.h"
 #include "device/device_dialogue.h"
+#include "device/trip_download.h"
 
 namespace vx {
 
@@ -42,8 +44,23 @@ class TForm530 : public QWidget {
     QLabel *L_SPEED, *L_FRAG, *L_Com_ERR;
     QPushButton *B_GetMore, *B_CL_Trip, *B_Nein, *SB_Help, *SB_Close_530;
     QTimer* Timer1;
+    // the power choice for a trip without power: model it, store it as it is, or drop it
+    QFrame* P_Wahl;
+    QLabel* Label1;
+    QPushButton *SB_BPO, *SB_BPU, *SB_CLOSE;
+
+    // Opens the diary once downloaded trips were stored and the window has closed.
+    std::function<void()> openDiary;
+    // Asks for the date and time of a trip without a plausible date; true with base_name
+    // replaced, false to keep it. The date entry window by default.
+    std::function<bool(std::string& base_name)> enterDate;
 
   public Q_SLOTS:
+    void List_TripClick(int index);
+    void B_GetMoreClick();
+    void SB_BPOClick();
+    void SB_BPUClick();
+    void SB_CLOSEClick();
     void B_CL_TripClick();
     void B_NeinClick();
     void SB_HelpClick();
@@ -60,6 +77,9 @@ class TForm530 : public QWidget {
     QString eventText(const DeviceEvent& e) const;
     void retranslate();
     void setMainCommandsEnabled(bool enabled);
+    void tripReceived();
+    void storeReceived(int sport_type);
+    void downloadFinished();
 
     AppState& app_;
     QWidget* main_window_;
@@ -67,6 +87,13 @@ class TForm530 : public QWidget {
     std::vector<QWidget*> disabled_;
     int tag_ = 0;
     bool memo_opened_ = false;  // the first right click on the log spot clears the log
+    // the download: a trip of its own, never the one a view shows
+    std::unique_ptr<Trip> download_trip_ = std::make_unique<Trip>();
+    ReceivedTrip received_;
+    std::string base_name_;
+    int batch_state_ = 0;  // B_GetMore: 0 offers the batch, 1 starts it
+    bool batch_ = false;
+    int stored_ = 0;
 };
 
 }  // namespace vx

@@ -20,6 +20,8 @@ int Usage(int code) {
     std::fputs(
         "usage: torkon-sim --pty [--firmware N] [--no-trips] [--silent] [--garbage-id]\n"
         "                 [--split] [--one-write] [--clear-questions N] [--unplug-on CMD]\n"
+        "                 [--bad-checksum K] [--duplicate K] [--stall-after K] [--end-at-once]\n"
+        "                 [--too-many-samples K] [--zero-interval K] [--wrong-echoes N]\n"
         "Makes a pseudo-terminal, prints its path (give it to the program as its port) and\n"
         "answers as a Torkon until interrupted, logging each command with its time and speed.\n",
         code == 0 ? stdout : stderr);
@@ -58,7 +60,21 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return Usage(2);
             config.faults.unplug_on = v;
-        } else if (a == "--help" || a == "-h")
+        } else if (a == "--bad-checksum" || a == "--duplicate" || a == "--stall-after" ||
+                   a == "--too-many-samples" || a == "--zero-interval" || a == "--wrong-echoes") {
+            const char* v = value();
+            if (!v) return Usage(2);
+            const int n = std::atoi(v);
+            vx::sim::FaultPlan& f = config.faults;
+            (a == "--bad-checksum"       ? f.bad_checksum_block
+             : a == "--duplicate"        ? f.duplicate_block
+             : a == "--stall-after"      ? f.stall_after_block
+             : a == "--too-many-samples" ? f.too_many_samples_block
+             : a == "--zero-interval"    ? f.zero_interval_block
+                                         : f.wrong_echoes) = n;
+        } else if (a == "--end-at-once")
+            config.faults.end_at_once = true;
+        else if (a == "--help" || a == "-h")
             return Usage(0);
         else
             return Usage(2);

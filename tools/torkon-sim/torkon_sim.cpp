@@ -6,11 +6,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "device/download_request.h"
 #include "device/line_speed.h"
 
 namespace vx::sim {
@@ -49,8 +51,32 @@ std::string TripLine(const SimTrip& t) {
     return text;
 }
 
+BlockRecording TripRecording(const SimTrip& t) {
+    BlockRecording r;
+    r.start = CivilToDeviceClock({t.year, t.month, t.day, t.hour, t.minute, t.second});
+    r.interval_s = 1;
+    r.k_factor = static_cast<std::uint16_t>(1000 + t.number);
+    r.circumference_mm = 2100;
+    r.offset_word = static_cast<std::uint16_t>(30 * (500 + t.number));
+    const long n = t.records < 0 ? 0 : t.records;
+    r.samples.resize(static_cast<std::size_t>(n));
+    for (long i = 0; i < n; ++i) {
+        BlockSample& s = r.samples[static_cast<std::size_t>(i)];
+        s.power_w = t.power ? static_cast<std::uint16_t>(150 + (i * 7 + t.number * 13) % 200) : 0;
+        s.cadence_rpm = static_cast<std::uint16_t>(80 + i % 20);
+        s.revolutions = static_cast<std::uint16_t>(3 + i % 4);
+        s.altitude = static_cast<std::uint16_t>(5500 + i % 300);
+        s.speed_word = static_cast<std::uint16_t>(250 + i % 50);
+        if (i >= 100 && i < 140) s.speed_word |= 0x9000;  // an interval
+        s.heart_rate = static_cast<std::uint8_t>(120 + i % 40);
+        s.temperature = static_cast<std::uint8_t>(75 + i % 5);
+    }
+    return r;
+}
+
 TorkonSim::TorkonSim(SimConfig config) : config_(std::move(config)) {
     start_ms_ = NowMs();
+    wrong_echoes_left_ = config_.faults.wrong_echoes;
     clear_questions_left_ = config_.faults.clear_questions;
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
@@ -123,8 +149,16 @@ void TorkonSim::Run() {
             master_ = slave_ = -1;
             return;
         }
+        if (send_at_ms_ >= 0) {
+            // the first block goes out once the program has the line at the new speed
+            const std::int64_t now = NowMs();
+            if (now >= send_at_ms_ && (Baud() == transfer_baud_ || now - send_at_ms_ > 1000)) {
+                send_at_ms_ = -1;
+                SendBlock();
+            }
+        }
         pollfd fds[2] = {{master_, POLLIN, 0}, {wake_, POLLIN, 0}};
-        if (::poll(fds, 2, 1000) < 0) continue;
+        if (::poll(fds, 2, send_at_ms_ >= 0 ? 10 : 1000) < 0) continue;
         if (fds[1].revents & POLLIN) continue;  // stop or unplug: checked above
         if (!(fds[0].revents & POLLIN)) {
             if (fds[0].revents & POLLHUP) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -158,6 +192,7 @@ void TorkonSim::Handle(const std::string& command, char end) {
         return;
     }
     if (f.silent) return;
+    if (HandleDownload(command)) return;
     if (command == "ID") {
         Send({f.garbage_id ? std::string("\x01#x?GARBAGE-LINE-17") : IdLine(config_.firmware)});
     } else if (command == "DT") {
@@ -183,6 +218,127 @@ void TorkonSim::Handle(const std::string& command, char end) {
         Send({"CLEARING", "MEMORY 7 EMPTY"});
     }
     // other commands are logged only
+}
+
+// The download: "DH", the trip number (answered with the trip's line as echo), the speed
+// command, then one block per "O" (again after "W") and "END" after the last.
+bool TorkonSim::HandleDownload(const std::string& command) {
+    const FaultPlan& f = config_.faults;
+    if (command == "DH") {
+        transfer_ = Transfer::AwaitNumber;
+        send_at_ms_ = -1;
+        WriteAll(master_, ">");
+        return true;
+    }
+    switch (transfer_) {
+        case Transfer::Idle:
+            return false;
+        case Transfer::AwaitNumber: {
+            if (command.empty() || command.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            const int number = std::atoi(command.c_str());
+            std::vector<SimTrip> trips;
+            {
+                std::lock_guard lock(mutex_);
+                trips = config_.trips;
+            }
+            for (const SimTrip& t : trips)
+                if (t.number == number) {
+                    blocks_ = RecordingBlocks(TripRecording(t));
+                    next_block_ = 0;
+                    bad_checksum_sent_ = duplicate_sent_ = false;
+                    if (wrong_echoes_left_ > 0) {
+                        --wrong_echoes_left_;
+                        SimTrip other = t;
+                        other.number = t.number + 50;
+                        Send({TripLine(other)});
+                        transfer_ = Transfer::Idle;
+                        return true;
+                    }
+                    Send({TripLine(t)});
+                    transfer_ = Transfer::AwaitSpeed;
+                    return true;
+                }
+            Send({"NO RIDE " + command});
+            transfer_ = Transfer::Idle;
+            return true;
+        }
+        case Transfer::AwaitSpeed: {
+            static const std::pair<const char*, std::uint32_t> kSpeeds[] = {
+                {"DS", 19200}, {"DO", 38400}, {"DQ", 57600}, {"DP", 128000}, {"DN", 208333}};
+            for (const auto& [name, baud] : kSpeeds)
+                if (command == name) {
+                    transfer_baud_ = baud;
+                    transfer_ = Transfer::Sending;
+                    send_at_ms_ = NowMs() + 150;
+                    if (f.end_at_once) blocks_.clear();
+                    return true;
+                }
+            return false;
+        }
+        case Transfer::Sending:
+            if (command == "O") {
+                if (static_cast<int>(next_block_) == f.stall_after_block && !stall_done_) {
+                    stall_done_ = true;
+                    transfer_ = Transfer::Idle;
+                    return true;
+                }
+                if (static_cast<int>(next_block_) == f.duplicate_block && !duplicate_sent_)
+                    duplicate_sent_ = true;
+                else
+                    ++next_block_;
+                SendBlock();
+                return true;
+            }
+            if (command == "W") {
+                SendBlock();
+                return true;
+            }
+            if (command == "B") {
+                transfer_ = Transfer::Idle;
+                return true;
+            }
+            return false;
+    }
+    return false;
+}
+
+void TorkonSim::SendBlock() {
+    const FaultPlan& f = config_.faults;
+    if (next_block_ >= blocks_.size()) {
+        SendPaced("END\r");
+        transfer_ = Transfer::Idle;
+        return;
+    }
+    const int k = static_cast<int>(next_block_);
+    BlockBytes bytes = blocks_[next_block_];
+    if (k == f.too_many_samples_block) bytes[0] = 21;
+    if (k == f.zero_interval_block) bytes[1] = 0;
+    std::string line = EncodeBlockLine(bytes);
+    if (k == f.bad_checksum_block && !bad_checksum_sent_) {
+        bad_checksum_sent_ = true;
+        line[514] = line[514] == '0' ? '1' : '0';
+    }
+    SendPaced(line + "\r");
+}
+
+// Writes at the line rate (ten bits a byte) in chunks of random size.
+void TorkonSim::SendPaced(const std::string& bytes) {
+    if (!config_.faults.pace) {
+        WriteAll(master_, bytes);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const double us_per_byte = 10e6 / static_cast<double>(transfer_baud_);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        random_ = random_ * 1103515245u + 12345u;
+        const std::size_t n = std::min<std::size_t>(1 + (random_ >> 16) % 160, bytes.size() - done);
+        WriteAll(master_, bytes.substr(done, n));
+        done += n;
+        std::this_thread::sleep_until(
+            start + std::chrono::microseconds(static_cast<std::int64_t>(done * us_per_byte)));
+    }
 }
 
 void TorkonSim::Send(const std::vector<std::string>& lines) {

@@ -11,12 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include "device/download_block.h"
+
 namespace vx::sim {
 
 struct SimTrip {
     int number = 1;
     int year = 2014, month = 7, day = 5, hour = 9, minute = 30, second = 15;
     long records = 3601;
+    bool power = true;  // false: a ride without the power meter (power 0, cadence kept)
 };
 
 struct FaultPlan {
@@ -26,7 +29,20 @@ struct FaultPlan {
     bool one_write = false;    // all lines of an answer in one write
     int clear_questions = 0;   // this many clear commands are answered with "?"
     std::string unplug_on;     // the port disappears when this command comes ("ID", "DT", ...)
+    // the download (block numbers count from 0; -1: no such fault)
+    int bad_checksum_block = -1;      // this block goes out once with a wrong checksum
+    int duplicate_block = -1;         // this block is sent again after its "O" (a lost "O")
+    int stall_after_block = -1;       // after this block's "O" nothing more comes
+    int too_many_samples_block = -1;  // this block always claims 21 samples
+    int zero_interval_block = -1;     // this block always has an interval of 0 s
+    bool end_at_once = false;         // "END" without any block
+    int wrong_echoes = 0;             // this many trip requests are echoed with another trip
+    bool pace = true;                 // blocks go out at the line rate, in random chunks
 };
+
+// The samples the simulator sends for a trip: a known recording made from the trip's number
+// and records, interval 1 s, starting at the trip's date and time.
+BlockRecording TripRecording(const SimTrip& trip);
 
 struct SimConfig {
     long firmware = 80512;  // 1..70418 is refused by the download
@@ -74,6 +90,9 @@ class TorkonSim {
     void Run();
     void Handle(const std::string& command, char end);
     void Send(const std::vector<std::string>& lines);
+    bool HandleDownload(const std::string& command);
+    void SendBlock();
+    void SendPaced(const std::string& bytes);
 
     SimConfig config_;
     std::string path_, error_;
@@ -87,6 +106,19 @@ class TorkonSim {
     mutable std::mutex mutex_;
     std::vector<SimCommand> commands_;
     std::thread thread_;
+
+    // the download, on the simulator's thread
+    enum class Transfer { Idle, AwaitNumber, AwaitSpeed, Sending };
+    Transfer transfer_ = Transfer::Idle;
+    std::vector<BlockBytes> blocks_;
+    std::size_t next_block_ = 0;
+    std::int64_t send_at_ms_ = -1;
+    std::uint32_t transfer_baud_ = 19200;
+    bool bad_checksum_sent_ = false;
+    bool duplicate_sent_ = false;
+    bool stall_done_ = false;
+    int wrong_echoes_left_ = 0;
+    std::uint32_t random_ = 12345;
 };
 
 }  // namespace vx::sim

@@ -7,6 +7,7 @@
 #include "app/ui/tform1.h"
 #include "device/ui/tform2.h"
 #include "device/ui/tform530.h"
+#include "diary/ui/tform7.h"
 #include "support/temp_dir.h"
 #include "tools/torkon-sim/torkon_sim.h"
 #include "trip/settings_file.h"
@@ -145,7 +146,106 @@ class TForm530Test : public QObject {
         QCOMPARE(empty.setup().port, 15);  // an empty list keeps the old port
     }
 
+    void aPickedTripIsStoredAndTheDiaryOpens() {
+        sim::TorkonSim torkon(todaysTrips({{1, 9, true}}));
+        Session s({torkon.path()});
+        bool diary = false;
+        s.device->openDiary = [&diary] { diary = true; };
+        QTest::mouseClick(s.main_window->SB_D1, Qt::LeftButton);
+        TForm530& w = *s.device;
+        QTRY_COMPARE_WITH_TIMEOUT(w.List_Trip->count(), 1, 5000);
+        w.List_Trip->setFocus();
+        QTest::keyClick(w.List_Trip, Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 10000);
+        QTRY_VERIFY(diary);
+        QCOMPARE(s.app.trips.list.entry_count(), std::size_t{1});
+        const std::string base = baseOf(todaysTrips({{1, 9, true}}).trips[0]) + "0_ANNA";
+        QVERIFY2(s.app.trips.list.lines[0].find(base) != std::string::npos,
+                 s.app.trips.list.lines[0].c_str());
+        QVERIFY(QFile::exists(
+            QString::fromStdString(s.app.trips.paths.rider_folder + "/" + base + ".DEO")));
+        QVERIFY(s.main_window->SB_DB->isEnabled());
+    }
+
+    void aTripWithoutPowerAndAnOldDateAsksTwice() {
+        sim::SimConfig config;
+        config.trips = {{5, 2011, 3, 4, 10, 0, 0, 125, false}};
+        sim::TorkonSim torkon(config);
+        Session s({torkon.path()});
+        QTest::mouseClick(s.main_window->SB_D1, Qt::LeftButton);
+        TForm530& w = *s.device;
+        QTRY_COMPARE_WITH_TIMEOUT(w.List_Trip->count(), 1, 5000);
+        // the date entry opens modally: accept the date and time it offers (now)
+        bool asked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* entry = qobject_cast<TForm7*>(top); entry && entry->isVisible()) {
+                    asked = true;
+                    QTest::mouseClick(entry->ED_OK, Qt::LeftButton);
+                }
+        });
+        poll.start(50);
+        w.List_Trip->setFocus();
+        QTest::keyClick(w.List_Trip, Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(w.P_Wahl->isVisible(), 10000);
+        QVERIFY(asked);
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        QVERIFY2(w.Label1->text().startsWith(today), qPrintable(w.Label1->text()));
+        QVERIFY((s.app.trips.list.entry_count() == 0));  // nothing stored before the choice
+        QTest::mouseClick(w.SB_BPU, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
+        QCOMPARE(s.app.trips.list.entry_count(), std::size_t{1});
+        QCOMPARE(s.app.trips.list.lines[0].substr(0, 8), today.toStdString());
+        QCOMPARE(s.app.trips.list.lines[0].at(15), '1');  // stored as a ride by heart rate
+    }
+
+    void aBatchStoresTheSelectedTrips() {
+        sim::TorkonSim torkon(todaysTrips({{1, 7, true}, {2, 9, true}, {3, 11, true}}));
+        Session s({torkon.path()});
+        bool diary = false;
+        s.device->openDiary = [&diary] { diary = true; };
+        QTest::mouseClick(s.main_window->SB_D1, Qt::LeftButton);
+        TForm530& w = *s.device;
+        QTRY_COMPARE_WITH_TIMEOUT(w.List_Trip->count(), 3, 5000);
+        QVERIFY(w.B_GetMore->isVisible());
+        QTest::mouseClick(w.B_GetMore, Qt::LeftButton);
+        QVERIFY(w.LB_Trip->isVisible());
+        for (int row : {0, 2}) {
+            const QRect cell = w.LB_Trip->visualItemRect(w.LB_Trip->item(row));
+            QTest::mouseClick(w.LB_Trip->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        QTest::mouseClick(w.B_GetMore, Qt::LeftButton);
+        QVERIFY(!w.List_Trip->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 15000);
+        QTRY_VERIFY(diary);
+        QCOMPARE(s.app.trips.list.entry_count(), std::size_t{2});
+        const auto trips = todaysTrips({{1, 7, true}, {2, 9, true}, {3, 11, true}}).trips;
+        QVERIFY(s.app.trips.list.lines[0].find(baseOf(trips[0])) != std::string::npos);
+        QVERIFY(s.app.trips.list.lines[1].find(baseOf(trips[2])) != std::string::npos);
+    }
+
   private:
+    struct TodaysTrip {
+        int number, hour;
+        bool power;
+    };
+    // Trips of today (a plausible date), 125 samples each.
+    static sim::SimConfig todaysTrips(std::vector<TodaysTrip> list) {
+        const QDate d = QDate::currentDate();
+        sim::SimConfig c;
+        c.trips.clear();
+        for (const TodaysTrip& t : list)
+            c.trips.push_back({t.number, d.year(), d.month(), d.day(), t.hour, 5, 0, 125, t.power});
+        return c;
+    }
+    // "yyyymmdd_hhmmss" of a trip.
+    static std::string baseOf(const sim::SimTrip& t) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%04i%02i%02i_%02i%02i%02i", t.year, t.month, t.day,
+                      t.hour, t.minute, t.second);
+        return text;
+    }
     static sim::SimTrip torkon_trip(int i) {
         return sim::SimConfig{}.trips[static_cast<std::size_t>(i)];
     }

@@ -1,0 +1,288 @@
+// The download part of the device dialogue: the trip request with its echo, the speed switch,
+// the block reception in the worker, the watchdog and the hand-over of the blocks.
+#include <cstdio>
+
+#include "device/device_dialogue.h"
+#include "device/line_io.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kMaxConsecutiveRejects = 10;  // a block refused this often ends the transfer
+constexpr int kRestartWaitTicks = 50;       // 5 s before the trip list runs again
+
+}  // namespace
+
+bool DeviceDialogue::OpenPortAt(std::uint32_t baud) {
+    if (port_) return true;
+    const std::string path = PortPath(env_.ports, port_number_);
+    if (path.empty()) return false;
+    port_ = env_.open(path, baud);
+    return port_ != nullptr;
+}
+
+void DeviceDialogue::ChangeSpeedIndex(int index) {
+    speed_index_ = index;
+    DeviceEvent e;
+    e.kind = DeviceEventKind::SpeedIndex;
+    e.value = index;
+    Show(e);
+}
+
+void DeviceDialogue::DownloadTrips(std::vector<std::string> lines) {
+    step_ = 0;
+    timer_ = false;
+    if (port_) ClosePort();
+    asked_ = lines;
+    pending_.assign(lines.begin(), lines.end());
+    stalled_ = false;
+    DeviceEvent batch;
+    batch.kind = DeviceEventKind::BatchButton;
+    Show(batch);
+    RequestNextTrip();
+}
+
+void DeviceDialogue::ResumeAfterStall() {
+    if (!stalled_ || pending_.empty()) return;
+    stalled_ = false;
+    RequestNextTrip();
+}
+
+void DeviceDialogue::RequestNextTrip() {
+    if (pending_.empty()) {
+        Finish(DeviceOutcome::Downloaded);
+        return;
+    }
+    request_line_ = pending_.front();
+    request_ = ParseDownloadRequest(request_line_);
+    echo_retries_ = 0;
+    received_.clear();
+    if (!OpenPortAt(kCommandBaud)) {
+        Show(DeviceEventKind::Beep);
+        pending_.clear();
+        Finish(DeviceOutcome::PortUnavailable, PortPath(env_.ports, port_number_));
+        return;
+    }
+    worker_generation_ = generation_;
+    char text[64];
+    std::snprintf(text, sizeof text, "%ld", request_.expected_records);
+    Log(DeviceText::None, text);
+    Log(DeviceText::None, request_.has_date ? request_.date_text : request_line_);
+    SendTripRequest();
+    lines_.Clear();
+    const unsigned generation = generation_;
+    TSerThread::Handlers h;
+    h.chunk = [this](std::string_view chunk) { return EchoChunk(chunk); };
+    h.ended = [this, generation](int stage) {
+        env_.post([this, generation, stage] {
+            if (generation == generation_) WorkerEnded(stage);
+        });
+    };
+    worker_.Start(*port_, *env_.clock, kModeEcho, std::move(h));
+    Show(DeviceEventKind::ClearZeig);
+}
+
+// The request: "DH", the device's prompt byte, then the trip number. Runs on the UI thread
+// before the worker starts and on the worker when the echo did not match.
+void DeviceDialogue::SendTripRequest() {
+    DrainInput(*port_);
+    WriteCommand(*port_, "DH\r");
+    Post({DeviceEventKind::Log, DeviceText::None, "DH"});
+    const std::uint8_t c = ReadByte(*port_, *env_.clock);
+    Post({DeviceEventKind::Log, DeviceText::None, std::string(1, c >= 32 ? char(c) : '.')});
+    const std::string command = TripRequestCommand(request_.number);
+    WriteCommand(*port_, command);
+    Post({DeviceEventKind::Log, DeviceText::None, command.substr(0, command.size() - 1)});
+}
+
+// Worker, mode 2: waits for the trip header echoing the request.
+bool DeviceDialogue::EchoChunk(std::string_view chunk) {
+    for (const std::string& line : lines_.Add(chunk)) {
+        Post({DeviceEventKind::Log, DeviceText::None, std::string(FromFirstPrintable(line))});
+        if (EchoMatches(line, request_.echo_prefix)) {
+            reception_ = BlockReception();
+            blocks_received_ = 0;
+            consecutive_rejects_ = 0;
+            last_progress_ = -1;
+            step_ = 1;
+            timer_ = true;
+            return false;
+        }
+        if (++echo_retries_ > kMaxEchoRetries) {
+            step_ = 12;
+            timer_ = true;
+            return false;
+        }
+        SendTripRequest();
+        lines_.Clear();
+    }
+    return true;
+}
+
+void DeviceDialogue::SwitchSpeed() {
+    step_ = 0;
+    timer_ = false;
+    Show(DeviceEventKind::HideComError);
+    if (!OpenPortAt(kCommandBaud)) {
+        TripFailed(DeviceText::InterfaceError, "cannot open the port");
+        return;
+    }
+    DrainInput(*port_);
+    const TransferSpeed speed = TransferSpeedOf(speed_index_);
+    WriteCommand(*port_, speed.command);
+    Log(DeviceText::None, std::string(speed.command.substr(0, 2)));
+    if (speed.reopen) {
+        DelayMs(*env_.clock, 100);
+        ClosePort();
+        char text[32];
+        std::snprintf(text, sizeof text, "COM-SPEED = %i", speed_index_ + 1);
+        Show(DeviceEventKind::Speed, DeviceText::None, text);
+        if (!OpenPortAt(speed.baud)) {
+            ChangeSpeedIndex(LowerSpeedIndex(speed_index_));
+            Show(DeviceEventKind::ComError, DeviceText::SpeedTooHigh);
+            TripFailed(DeviceText::SpeedTooHigh, "the port does not run at this speed");
+            return;
+        }
+    } else {
+        char text[32];
+        std::snprintf(text, sizeof text, "COM-SPEED = %i", speed_index_ + 1);
+        Show(DeviceEventKind::Speed, DeviceText::None, text);
+    }
+    DrainInput(*port_);
+    lines_.Clear();
+    const unsigned generation = worker_generation_ = generation_;
+    TSerThread::Handlers h;
+    h.chunk = [this](std::string_view chunk) { return BlockChunk(chunk); };
+    h.ended = [this, generation](int stage) {
+        env_.post([this, generation, stage] {
+            if (generation == generation_) WorkerEnded(stage);
+        });
+    };
+    block_seen_ = false;
+    watchdog_.Reset();
+    worker_.Start(*port_, *env_.clock, kModeBlocks, std::move(h));
+    DeviceEvent progress;
+    progress.kind = DeviceEventKind::Progress;
+    progress.flag = true;
+    Show(progress);
+    step_ = 10;
+    timer_ = true;
+}
+
+// Worker, mode 3: answers every block line; "END" hands the blocks over.
+bool DeviceDialogue::BlockChunk(std::string_view chunk) {
+    for (const std::string& line : lines_.Add(chunk)) {
+        switch (reception_.Line(line)) {
+            case BlockAction::None:
+                break;
+            case BlockAction::Ack: {
+                WriteCommand(*port_, kAckBlock);
+                consecutive_rejects_ = 0;
+                block_seen_ = true;
+                const int progress =
+                    DownloadProgress(++blocks_received_, request_.expected_records);
+                if (progress != last_progress_) {
+                    last_progress_ = progress;
+                    DeviceEvent e;
+                    e.kind = DeviceEventKind::Progress;
+                    e.value = progress;
+                    e.flag = true;
+                    Post(e);
+                }
+                break;
+            }
+            case BlockAction::Reject:
+                if (++consecutive_rejects_ > kMaxConsecutiveRejects) {
+                    WriteCommand(*port_, kBreakTransfer);
+                    step_ = 13;
+                    timer_ = true;
+                    return false;
+                }
+                WriteCommand(*port_, kRejectBlock);
+                block_seen_ = true;
+                break;
+            case BlockAction::End:
+                step_ = 2;
+                timer_ = true;
+                return false;
+        }
+    }
+    return true;
+}
+
+// Step 10, every tick of the transfer: eleven ticks without a block give up.
+void DeviceDialogue::WatchBlocks() {
+    if (block_seen_.exchange(false)) {
+        watchdog_.Reset();
+        return;
+    }
+    if (watchdog_.Tick()) Stall();
+}
+
+void DeviceDialogue::Stall() {
+    step_ = 0;
+    timer_ = false;
+    if (port_) {
+        WriteCommand(*port_, kBreakTransfer);
+        DelayMs(*env_.clock, 100);
+    }
+    ++generation_;  // what the worker still posts belongs to the transfer given up
+    ClosePort();
+    ChangeSpeedIndex(LowerSpeedIndex(speed_index_));
+    Log(DeviceText::TransferStalled);
+    Show(DeviceEventKind::ComError, DeviceText::TransferStalled);
+    DeviceEvent progress;
+    progress.kind = DeviceEventKind::Progress;
+    Show(progress);
+    stalled_ = true;
+    restart_ticks_ = kRestartWaitTicks;
+    step_ = 11;
+    timer_ = true;
+}
+
+// Step 2, once the worker has ended after "END".
+void DeviceDialogue::TransferEnded() {
+    step_ = 0;
+    timer_ = false;
+    DeviceEvent progress;
+    progress.kind = DeviceEventKind::Progress;
+    Show(progress);
+    received_ = reception_.TakeBlocks();
+    reception_ = BlockReception();
+    if (received_.empty()) {
+        TripFailed(DeviceText::NoBlocks, "the device sent no block");
+        return;
+    }
+    Log(DeviceText::TransferComplete);
+    Show(DeviceEventKind::TripReceived);
+}
+
+void DeviceDialogue::TripFailed(DeviceText id, std::string why) {
+    step_ = 0;
+    timer_ = false;
+    if (port_) ClosePort();
+    received_.clear();
+    Log(id);
+    Show(DeviceEventKind::DownloadFailed, id, request_line_ + ": " + why);
+    if (!pending_.empty()) pending_.pop_front();
+    if (pending_.empty()) {
+        Finish(DeviceOutcome::Downloaded);
+        return;
+    }
+    step_ = 200;
+    timer_ = true;
+}
+
+void DeviceDialogue::TripHandled() {
+    received_.clear();
+    if (!pending_.empty()) pending_.pop_front();
+    if (pending_.empty()) {
+        Finish(DeviceOutcome::Downloaded);
+        return;
+    }
+    step_ = 200;
+    timer_ = true;
+}
+
+}  // namespace vx
