@@ -1,6 +1,8 @@
 #include "trip/deo_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <iostream>
 
 #include "trip/byte_io.h"
@@ -108,9 +110,12 @@ TripLoad ReadTripBytes(std::span<const std::uint8_t> file, Trip& trip,
     }
     in.skip(kTrailerSize);  // reserved, ignored
 
-    trip.sample_interval_s = trip.records[3].time_s - trip.records[2].time_s;
-    // Repeated or backward time stamps must not give a zero or negative interval.
-    if (trip.sample_interval_s < 1) trip.sample_interval_s = 1;
+    // Repeated or backward time stamps must not give a zero or negative interval, and stamps
+    // far apart must not overflow the difference.
+    const std::int64_t interval =
+        std::int64_t{trip.records[3].time_s} - std::int64_t{trip.records[2].time_s};
+    trip.sample_interval_s = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(interval, 1, std::numeric_limits<std::int32_t>::max()));
     return {true, {}};
 }
 
