@@ -27,6 +27,7 @@ struct AppState {
     std::vector<std::string> marked;     // list lines whose trips are re-evaluated
     InfoList info;                       // lines for the main window's info list
     std::string start_file;              // the command-line argument
+    std::string start_trip;              // the DEO file it opened (a training file is stored)
     std::uint8_t zones_defined = 0;      // bit per sport type, for this program run
     bool small_screen = false;
     PowerModelParams power_model;  // the model's parameters, changed only by its window

@@ -115,8 +115,7 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Srm] = [&] { srm_import.start(); };
     main_window.importers[vx::DataSource::Tcx] = [&] { tcx_import.start(); };
     main_window.openTripView = [&] {
-        const std::string path = vx::StartFilePath(app.start_file);
-        trip_view.showTrip(path, QString::fromStdString(path), false);
+        trip_view.showTrip(app.start_trip, QString::fromStdString(app.start_trip), false);
     };
 
     // the program ends with its main window, whatever else is open
