@@ -2,6 +2,7 @@
 # catalogues, the desktop entry, the icon and the MIME types are where a desktop expects them,
 # that the desktop entry is valid and that its types are the ones the MIME file defines.
 # cmake -DBUILD_DIR=... -DPREFIX=... -DSOURCE_DIR=... -P check_install.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -40,10 +41,11 @@ if(NOT exec STREQUAL "Exec=velomatix %f")
 endif()
 file(STRINGS ${desktop} types REGEX "^MimeType=")
 string(REGEX REPLACE "^MimeType=" "" types "${types}")
+string(REPLACE "\\;" ";" types "${types}")  # file(STRINGS) escapes the separators of a line
+string(REGEX REPLACE ";$" "" types "${types}")
 file(READ ${mime} mime_text)
 string(REGEX MATCHALL "mime-type type=\"[^\"]+\"" defined "${mime_text}")
 string(REGEX REPLACE "mime-type type=\"([^\"]+)\"" "\\1" defined "${defined}")
-list(REMOVE_ITEM types "")
 list(SORT types)
 list(SORT defined)
 if(NOT types STREQUAL defined)
@@ -75,5 +77,25 @@ if(UPDATE_MIME_DATABASE)
       message(FATAL_ERROR "the MIME database lacks ${pair}:\n${globs}")
     endif()
   endforeach()
+  # What a file manager sees: the type of a training file by name and content (a FIT file is
+  # no FITS image, although both end in .fit).
+  find_program(GIO gio)
+  if(GIO)
+    set(fixtures ${SOURCE_DIR}/tests/import/fixtures)
+    foreach(pair "plain_activity.fit=application/vnd.ant.fit"
+                 "tcx/ride_ns3.tcx=application/vnd.garmin.tcx+xml"
+                 "hrm/ride_11110000.hrm=application/x-polar-hrm")
+      string(REPLACE "=" ";" pair "${pair}")
+      list(GET pair 0 file)
+      list(GET pair 1 type)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${PREFIX}/share:/usr/share"
+        XDG_DATA_HOME=${PREFIX}/nothing ${GIO} info -a standard::content-type ${fixtures}/${file}
+        OUTPUT_VARIABLE output ERROR_VARIABLE output)
+      string(FIND "${output}" "content-type: ${type}\n" found)
+      if(found EQUAL -1)
+        message(FATAL_ERROR "${file} is not seen as ${type}:\n${output}")
+      endif()
+    endforeach()
+  endif()
 endif()
 message(STATUS "installed layout complete under ${PREFIX}")
