@@ -2,6 +2,7 @@
 // current rider, stores it and opens the stored trip in the trip view; opening the same file
 // again opens the trip stored before.
 #include <QListWidget>
+#include <QProcess>
 #include <QtTest>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "app/ui/tform1.h"
 #include "import/srm_writer.h"
 #include "support/temp_dir.h"
+#include "trip/file_io.h"
 #include "trip/settings_file.h"
 #include "trip/trip_list.h"
 #include "views/ui/tform30.h"
@@ -27,6 +29,16 @@ struct Root {
         s.riders[0].SetName("ANNA");
         s.rider_folder = "ANNA";
         WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
+    }
+
+    // The entries of the list file as it stands, without creating it.
+    std::vector<std::string> ListFile() const {
+        std::vector<std::uint8_t> bytes;
+        if (ReadFileBytes(dir.file("DATA/ANNA/ANNA.T_L"), bytes) != ReadFileStatus::Ok) return {};
+        std::vector<std::string> lines = DecodeListText(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!lines.empty()) lines.pop_back();  // the "ERASED :" line
+        return lines;
     }
 
     std::vector<std::string> ListedTrips() const {
@@ -96,6 +108,25 @@ class OpenWithTest : public QObject {
             QCOMPARE(again.view->tripPath(), stored);
             QCOMPARE(root.ListedTrips().size(), std::size_t{1});
         }
+    }
+
+    void theProgramStoresTheFileItIsStartedWith() {
+        Root root;
+        const std::string file = root.dir.file("ride.fit");
+        std::filesystem::copy_file(Fixture("plain_activity.fit"), file);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VELOMATIX_PROGRAM),
+                      {QStringLiteral("--data"), QString::fromStdString(root.dir.path()),
+                       QString::fromStdString(file)});
+        QVERIFY(program.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(root.ListFile().size(), std::size_t{1}, 60000);
+        program.kill();
+        program.waitForFinished();
+        QVERIFY(std::filesystem::exists(
+            root.dir.file("DATA/ANNA/" + BaseNameOfLine(root.ListFile()[0]) + ".DEO")));
     }
 
     void aRefusedFileLeavesANormalStart() {
