@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/language_file.h"
+#include "app/start_import.h"
 #include "trip/deo_file.h"
 #include "trip/message_text.h"
 #include "trip/paths.h"
@@ -36,13 +37,23 @@ std::string StartFilePath(const std::string& argument) {
     return path.substr(b, e - b + 1);
 }
 
-StartFileResult LoadStartFile(AppState& app, const std::string& path) {
+StartFileResult LoadStartFile(AppState& app, const std::string& start_path) {
     StartFileResult r;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::is_regular_file(start_path, ec)) {
         r.message = "Cannot open output file";
         return r;
     }
+    std::string path = start_path;
+    if (IsTrainingFile(start_path)) {
+        const StartImport import = ImportStartFile(app, start_path);
+        if (!import.ok) {
+            r.message = start_path + ": " + import.message;
+            return r;
+        }
+        path = import.trip_path;
+    }
+    r.trip_path = path;
     TripLoad load;
     std::int32_t count = 0;
     app.current_trip.Load(path, [&](Trip& t) {

@@ -22,10 +22,13 @@ std::string StartFilePath(const std::string& argument);
 struct StartFileResult {
     bool open_view = false;  // the trip loaded with at least 60 records
     std::string message;     // a line for the info list when it did not
+    std::string trip_path;   // the DEO file that was loaded
 };
 
-// Makes the start file the current trip. A file that is missing, a folder, damaged or shorter
-// than 60 records leaves a message, the current trip as it was and a normal start.
+// Reads the start file into the current trip. A FIT, TCX, HRM or SRM file is first imported
+// for the current rider and stored (see ImportStartFile); the stored trip is then read. A file
+// that is missing, a folder, damaged, refused by its importer or shorter than 60 records leaves
+// a message and a normal start.
 StartFileResult LoadStartFile(AppState& app, const std::string& path);
 
 }  // namespace vx

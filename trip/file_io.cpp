@@ -17,6 +17,28 @@ void SetError(std::string* error, const std::string& what, const std::string& pa
     if (error) *error = what + " " + path + ": " + std::strerror(errno);
 }
 
+// The folder that holds path ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Makes a rename in the folder durable: without it a power loss can bring back the old entry
+// (or none) although the new file's data were on disk.
+bool SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int r;
+    do r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    // some file systems cannot sync a folder; the rename itself has happened all the same
+    const bool ok = r == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 ReadFileStatus ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
@@ -70,7 +92,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         }
         done += static_cast<std::size_t>(n);
     }
-    if (ok) ok = ::fsync(fd) == 0;
+    // the data must be on disk before the new name points at them
+    while (ok) {
+        if (::fsync(fd) == 0) break;
+        if (errno != EINTR) ok = false;
+    }
     if (!ok) SetError(error, "cannot write", temp);
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -80,8 +106,15 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         ok = false;
         SetError(error, "cannot replace", path);
     }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (!SyncFolder(FolderOf(path))) {
+        SetError(error, "cannot sync the folder of", path);
+        return false;
+    }
+    return true;
 }
 
 bool FileExists(const std::string& path) {

@@ -1,0 +1,100 @@
+#include "app/start_import.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "import/fit_import.h"
+#include "import/fit_store.h"
+#include "import/hrm_import.h"
+#include "import/srm_import.h"
+#include "import/tcx_import.h"
+#include "trip/trip_list.h"
+
+namespace vx {
+
+namespace {
+
+std::string LowerExtension(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+// The listed trip that starts at the same second as base_name ("YYYYMMDD_HHMMSS" then the
+// sport digit, which may differ).
+std::string ListedTripLike(const TripList& list, const std::string& base_name) {
+    for (std::size_t i = 0; i < list.entry_count(); ++i) {
+        const std::string listed = BaseNameOfLine(list.lines[i]);
+        if (listed.size() == base_name.size() && listed.compare(0, 15, base_name, 0, 15) == 0 &&
+            listed.compare(16, std::string::npos, base_name, 16, std::string::npos) == 0)
+            return listed;
+    }
+    return {};
+}
+
+// The stored result of an import: the stored trip, the trip stored before from the same file,
+// or the reason.
+template <typename Import>
+StartImport Stored(AppState& app, const Import& import, const StoreResult& r) {
+    StartImport s;
+    std::string base = r.ok ? r.base_name : ListedTripLike(app.trips.list, import.base_name);
+    if (base.empty()) {
+        s.message = r.message;
+        return s;
+    }
+    s.ok = true;
+    s.trip_path = app.trips.paths.rider_folder + "/" + base + ".DEO";
+    return s;
+}
+
+template <typename Import>
+StartImport Refused(const Import& import) {
+    StartImport s;
+    s.message = import.message;
+    return s;
+}
+
+StartImport Fit(AppState& app, const std::string& path) {
+    const FitImport import = ImportFitPath(path, app.settings.rider_folder, *app.trip);
+    if (!import.ok) return Refused(import);
+    const int sport = import.can_store_bike_power() ? 0 : 1;
+    return Stored(
+        app, import,
+        StoreFitTrip(app.trips, app.settings, *app.trip, import, sport, FitStoreOptions{}));
+}
+
+template <typename Import, typename Store>
+StartImport ImportAndStore(AppState& app, const Import& import, Store store) {
+    if (!import.ok) return Refused(import);
+    const int sport = import.buttons().bike_power ? 0 : 1;
+    return Stored(app, import,
+                  store(app.trips, app.settings, *app.trip, import, sport,
+                        RiderImportStoreSteps(app.trips, app.settings)));
+}
+
+}  // namespace
+
+bool IsTrainingFile(const std::string& path) {
+    const std::string ext = LowerExtension(path);
+    return ext == "fit" || ext == "tcx" || ext == "hrm" || ext == "srm";
+}
+
+StartImport ImportStartFile(AppState& app, const std::string& path) {
+    const std::string ext = LowerExtension(path);
+    const std::string& rider = app.settings.rider_folder;
+    if (ext == "fit") return Fit(app, path);
+    if (ext == "tcx")
+        return ImportAndStore(app, ImportTcxPath(path, rider, *app.trip), StoreTcxTrip);
+    if (ext == "hrm")
+        return ImportAndStore(app, ImportHrmPath(path, rider, *app.trip), StoreHrmTrip);
+    if (ext == "srm")
+        return ImportAndStore(app, ImportSrmPath(path, rider, *app.trip), StoreSrmTrip);
+    StartImport s;
+    s.message = path + ": not a FIT, TCX, HRM or SRM file";
+    return s;
+}
+
+}  // namespace vx

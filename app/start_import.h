@@ -1,0 +1,26 @@
+// A training file named on the command line ("Open with" from a file manager): a FIT, TCX, HRM
+// or SRM file is imported for the current rider and stored as the import windows store it, so
+// that the program opens the stored trip.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+
+namespace vx {
+
+// FIT, TCX, HRM and SRM files, by their extension (any case).
+bool IsTrainingFile(const std::string& path);
+
+struct StartImport {
+    bool ok = false;
+    std::string message;    // why nothing was stored
+    std::string trip_path;  // the stored trip's DEO file
+};
+
+// Imports the file into the current trip and stores it under the sport type the import window
+// would offer first (bike by power when the file allows it, else bike by heart rate). A file
+// whose trip is stored already (same start second) gives the stored trip's file.
+StartImport ImportStartFile(AppState& app, const std::string& path);
+
+}  // namespace vx

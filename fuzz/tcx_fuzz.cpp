@@ -1,0 +1,13 @@
+// A TCX file (XML) into a trip, then the store preparation.
+#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_store.h"
+#include "import/tcx_import.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vx::Trip& trip = vx::fuzz::SharedTrip();
+    const vx::TcxImport import = vx::ImportTcx(vx::fuzz::Bytes(data, size), "RIDER", trip,
+                                               [](std::int64_t) { return 3600; });
+    if (!import.ok) return 0;
+    vx::PrepareTcxStore(trip, import, vx::fuzz::FirstSportType(import), vx::fuzz::ImportSteps());
+    return 0;
+}
