@@ -15,6 +15,15 @@ std::string F(double v, int width, int precision) {
     return FormatFixed(v, width, precision);
 }
 
+// A label padded to its column; a longer label (a translation, a unit) stays whole, set off by
+// a blank, and pushes the rest of the line to the right instead of being cut.
+std::string LabelLeft(const std::string& text, std::size_t width) {
+    return Utf8Length(text) > width ? text + " " : PadRight(text, width);
+}
+std::string LabelRight(const std::string& text, std::size_t width) {
+    return Utf8Length(text) > width ? " " + text : PadLeft(text, width);
+}
+
 std::string Cut(const std::string& line) {
     return std::string(Utf8Prefix(line, kSummaryLineChars));
 }
@@ -37,9 +46,9 @@ void WriteHeadLines(const SummaryLabels& labels, DistanceLabel distance_label, c
                     RangeEvaluation& out) {
     const std::string& head =
         distance_label == DistanceLabel::Total ? labels.total_distance : labels.select_distance;
-    out.lines[0] = PadRight(head + u.distance, 24) + "=" +
+    out.lines[0] = LabelLeft(head + u.distance, 24) + "=" +
                    F(distance_km * u.factors.distance_factor, 8, 3) + " " +
-                   PadLeft(labels.time, 12) + "  " + FormatDuration(duration_s);
+                   LabelRight(labels.time, 12) + "  " + FormatDuration(duration_s);
     out.lines[1] = "NP™[W]                  =" + F(np.np_w, 8, 1) +
                    "          IF™ =" + F(np.intensity_factor, 8, 3);
     out.lines[2] = "                                           TSS™=" + F(np.tss, 8, 1);
@@ -111,37 +120,37 @@ bool EvaluateRange(const Trip& trip, const Settings& settings, const SummaryLabe
     const double climb_power = sport == 0 ? climbs.MeanPower() : 0;
 
     WriteHeadLines(labels, distance_label, u, distance, duration, out.np, out);
-    const std::string speed_label = PadRight(labels.speed + u.speed, 13);
-    const std::string average_11 = PadLeft(labels.average, 11);
-    const std::string average_13 = PadLeft(labels.average, 13);
+    const std::string speed_label = LabelLeft(labels.speed + u.speed, 13);
+    const std::string average_11 = LabelRight(labels.average, 11);
+    const std::string average_13 = LabelRight(labels.average, 13);
     const std::string max = "          max =";
     auto& L = out.lines;
-    L[3] = "Power(" + PadRight("INC 0 W/ EXC 0 W", 16) + ") =" + F(avg_power, 8, 1) + " /" +
+    L[3] = "Power(" + LabelLeft("INC 0 W/ EXC 0 W", 16) + ") =" + F(avg_power, 8, 1) + " /" +
            F(avg_power_nonzero, 6, 1) + "  max =" + F(s.max_power, 8, 1);
     L[4] =
         speed_label + average_11 + "=" + F(avg_speed * df, 8, 1) + max + F(s.max_speed * df, 8, 1);
     L[5] = "RPM        " + average_13 + "=" + F(avg_cadence, 8, 1) + max + F(s.max_cadence, 8, 1);
-    L[6] = PadRight(labels.hr, 10) + " " + average_13 + "=" + F(avg_hr, 8, 1) + max +
+    L[6] = LabelLeft(labels.hr, 10) + " " + average_13 + "=" + F(avg_hr, 8, 1) + max +
            F(s.max_hr, 8, 1);
-    L[7] = PadRight(labels.work, 16) + "[kJoule]=" + F(work_kj, 8, 1) +
+    L[7] = LabelLeft(labels.work, 16) + "[kJoule]=" + F(work_kj, 8, 1) +
            "        [kcal]=" + F(kcal, 8, 1);
-    L[8] = PadRight(labels.altitude + u.altitude, 20) + "min =" + F(s.min_altitude * af, 8, 1) +
+    L[8] = LabelLeft(labels.altitude + u.altitude, 20) + "min =" + F(s.min_altitude * af, 8, 1) +
            max + F(s.max_altitude * af, 8, 1);
     const std::string ascent =
-        PadRight(labels.altitude_difference + u.altitude, 24) + "=" + F(s.ascent_m * af, 8, 1);
+        LabelLeft(labels.altitude_difference + u.altitude, 24) + "=" + F(s.ascent_m * af, 8, 1);
     if (whole)
         L[9] =
             ascent + "    ( " + F(uphill_gradient, 4, 2) + "% /  " + F(uphill_share, 6, 2) + "%)";
     else
-        L[9] = ascent + PadLeft(labels.gradient, 11) + "[%]=" + F(gradient, 8, 2);
+        L[9] = ascent + LabelRight(labels.gradient, 11) + "[%]=" + F(gradient, 8, 2);
     const std::string climb_text = labels.gradient + " > " + F(settings.climb_threshold_pct, 4, 2) +
                                    "%  (" + F(climbs.MeanGradient(), 4, 2) + "%)";
-    L[10] = PadRight(climb_text, 30);
+    L[10] = LabelLeft(climb_text, 30);
     if (sport == 0) L[10] += " Power  (EXC 0 W)=" + F(climb_power, 8, 1);
-    L[11] = PadRight(labels.distance + u.distance, 24) + "=" + F(climbs.distance_km * df, 8, 3) +
-            "  " + PadLeft(labels.time, 11) + "  " + FormatDuration(climb_time);
-    L[12] = speed_label + average_11 + "=" + F(climb_speed, 8, 1) + "  " + PadLeft(labels.hr, 11) +
-            " =" + F(climbs.MeanHr(), 8, 1);
+    L[11] = LabelLeft(labels.distance + u.distance, 24) + "=" + F(climbs.distance_km * df, 8, 3) +
+            "  " + LabelRight(labels.time, 11) + "  " + FormatDuration(climb_time);
+    L[12] = speed_label + average_11 + "=" + F(climb_speed, 8, 1) + "  " +
+            LabelRight(labels.hr, 11) + " =" + F(climbs.MeanHr(), 8, 1);
     for (std::string& line : L) line = Cut(line);
     HideLinesOfSport(sport, out);
 

@@ -73,7 +73,8 @@ const std::vector<Command>& Commands() {
          "fields (peak_5 .. peak_1200, histograms, zone_bounds), sample_interval_s and the range\n"
          "values range_*. The records always describe the whole trip, evaluated with the current\n"
          "rider's zones and climb threshold of the data root. --first N evaluates the lines over\n"
-         "records N..M as a selection (M defaults to the trip's last record).\n",
+         "records N..M as a selection (M defaults to the trip's last record). A trip (or range)\n"
+         "whose temperature samples all read 0 has none: its averages print as \"-\".\n",
          SummaryCommand},
         {"model-power", "compute the modelled power of a DEO trip file",
          "usage: velomatix-cli [--data DIR] model-power FILE.DEO [--apply] [--params FILE]\n"

@@ -5,6 +5,7 @@
 
 #include "analysis/evaluation_range.h"
 #include "analysis/evaluation_summary.h"
+#include "analysis/temperature.h"
 #include "cli/cli.h"
 #include "cli/output.h"
 #include "trip/deo_file.h"
@@ -24,7 +25,7 @@ std::string Ints(const std::array<T, N>& values, std::size_t n = N) {
     return NumberList<T>(std::span<const T>(values.data(), n));
 }
 
-void PrintSummary(std::ostream& out, const TripSummary& s) {
+void PrintSummary(std::ostream& out, const TripSummary& s, bool has_temperature) {
     Line(out, "total_time_s", Number(std::int64_t{s.total_time_s}));
     Line(out, "climb_time_s", Number(std::int64_t{s.climb_time_s}));
     Line(out, "distance_km", Number(s.distance_km));
@@ -46,7 +47,7 @@ void PrintSummary(std::ostream& out, const TripSummary& s) {
     Line(out, "max_cadence", Number(s.max_cadence));
     Line(out, "avg_speed_kmh", Number(s.avg_speed_kmh));
     Line(out, "max_speed_kmh", Number(s.max_speed_kmh));
-    Line(out, "avg_temperature_c", Number(s.avg_temperature_c));
+    Line(out, "avg_temperature_c", has_temperature ? Number(s.avg_temperature_c) : "-");
     Line(out, "power_time_s", Number(std::int64_t{s.power_time_s}));
     Line(out, "weight_kg", Number(s.weight_kg));
 }
@@ -67,12 +68,12 @@ void PrintZonesAndDistribution(std::ostream& out, const ZoneTimes& z, const Trip
     Line(out, "zone_bounds", Ints(d.zone_bounds));
 }
 
-void PrintRangeValues(std::ostream& out, const RangeValues& v) {
+void PrintRangeValues(std::ostream& out, const RangeValues& v, bool has_temperature) {
     Line(out, "range_avg_power_w", Number(v.avg_power_w));
     Line(out, "range_avg_speed", Number(v.avg_speed));
     Line(out, "range_avg_cadence", Number(v.avg_cadence));
     Line(out, "range_gradient_pct", Number(v.gradient_pct));
-    Line(out, "range_avg_temperature_c", Number(v.avg_temperature_c));
+    Line(out, "range_avg_temperature_c", has_temperature ? Number(v.avg_temperature_c) : "-");
     Line(out, "range_avg_altitude_m", Number(v.avg_altitude_m));
 }
 
@@ -125,11 +126,11 @@ int SummaryCommand(Context& ctx) {
     std::ostream& out = ctx.out;
     for (int i = 0; i < kSummaryLines; ++i) out << 'L' << i << ": " << range.lines[i] << '\n';
     Line(out, "has_power", has_power ? "1" : "0");
-    PrintSummary(out, summary);
+    PrintSummary(out, summary, HasTemperature(trip));
     PrintZonesAndDistribution(out, zone_times, distribution);
     Line(out, "sample_interval_s", Number(std::int64_t{trip.sample_interval_s}));
     Line(out, "range_evaluated", evaluated ? "1" : "0");
-    PrintRangeValues(out, range.values);
+    PrintRangeValues(out, range.values, HasTemperature(trip, has_first ? first : 1, last));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analysis/evaluation_format.h"
+#include "analysis/temperature.h"
 #include "app/units.h"
 
 namespace vx {
@@ -198,6 +199,11 @@ std::array<std::string, kDiaryLogicalColumns> EntryCellTexts(std::string_view li
         const auto column = static_cast<DiaryColumn>(c);
         if (column == DiaryColumn::Comment2 || (manual && !IsManualEntryColumn(column))) continue;
         out[c] = ValueCellText(column, s, unit_flags, trailing_blank);
+        // a recorded trip without temperature shows it as missing; an entry without
+        // recording keeps the temperature typed for it, 0 included
+        if (column == DiaryColumn::Temperature && !manual &&
+            !HasTemperatureAverage(s.avg_temperature_c))
+            out[c] = PadLeft("-", 8) + (trailing_blank ? " " : "");
     }
     return out;
 }

@@ -112,7 +112,8 @@ std::string ValueCellText(DiaryColumn column, const TripSummary& summary, std::u
 // The columns a diary entry without recording fills: 0, 1, 2, 3, 5, 8 and 15.
 bool IsManualEntryColumn(DiaryColumn column);
 
-// The texts of one entry, per logical column.
+// The texts of one entry, per logical column. A recorded trip without temperature shows "-"
+// in the temperature column.
 std::array<std::string, kDiaryLogicalColumns> EntryCellTexts(std::string_view line,
                                                              const SummaryStore& store,
                                                              std::uint8_t unit_flags,

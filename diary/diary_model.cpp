@@ -110,6 +110,7 @@ CellClick DiaryModel::ClickCell(int row, int grid_column, const TripList& list) 
             return CellClick::PeriodStart;
         }
         period_ = MakePeriod(pick_start_, line);
+        period_chosen_ = true;
         pick_ = PeriodPick::Off;
         return CellClick::PeriodEnd;
     }
@@ -128,6 +129,7 @@ std::vector<std::string> DiaryModel::MarkedLines(const TripList& list) const {
 
 void DiaryModel::ToggleSelectAll(const TripList& list) {
     select_all_pressed_ = !select_all_pressed_;
+    FollowListPeriod(list);
     if (select_all_pressed_)
         SetMarks(SelectAllMarks(list, period_, sport_filter_));
     else

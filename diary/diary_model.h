@@ -85,10 +85,18 @@ class DiaryModel {
     int sport_filter() const { return sport_filter_; }
     std::string SelectAllHint(const Settings& settings) const;
 
-    // The period (F2 panel, the main window's first request, or F3 clicks).
-    void SetPeriod(DiaryPeriod period) { period_ = std::move(period); }
+    // The period a user chose (F2 panel or F3 clicks); it stays for the program run.
+    void SetPeriod(DiaryPeriod period) {
+        period_ = std::move(period);
+        period_chosen_ = true;
+    }
     const DiaryPeriod& period() const { return period_; }
-    void SetListPeriod(const TripList& list) { period_ = ListPeriod(list); }
+    // Until the user chooses a period it spans the list from its first to its last entry,
+    // following the trips stored since (each opening from the main window and each select-all
+    // takes the list as it is then).
+    void FollowListPeriod(const TripList& list) {
+        if (!period_chosen_) period_ = ListPeriod(list);
+    }
     // F3: only while the table is in date order; false otherwise.
     bool BeginPeriodPick();
     PeriodPick period_pick() const { return pick_; }
@@ -133,6 +141,7 @@ class DiaryModel {
     std::vector<int> order_;
     DiaryMarks marks_;
     DiaryPeriod period_;
+    bool period_chosen_ = false;
     std::string pick_start_;
     PeriodPick pick_ = PeriodPick::Off;
     int sport_filter_ = 0;

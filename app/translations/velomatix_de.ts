@@ -841,6 +841,10 @@
         <source>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</source>
         <translation>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</translation>
     </message>
+    <message>
+        <source>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</source>
+        <translation>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm3</name>
@@ -1144,10 +1148,6 @@
         <translation>Auswertung</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt</source>
-        <translation>Auswertung Fahrt</translation>
-    </message>
-    <message>
         <source>Abschnitt</source>
         <translation>Abschnitt</translation>
     </message>
@@ -1346,6 +1346,14 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Einstellungen als Standard übernehmen</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick</source>
+        <translation>Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Verschieben</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,10 @@
         <source>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</source>
         <translation>%1: the zone bound must lie between 0 and %2.</translation>
     </message>
+    <message>
+        <source>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</source>
+        <translation>Convert CSV file to DEO file (semicolon; comma by right click)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm3</name>
@@ -1144,10 +1148,6 @@
         <translation>Summary</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt</source>
-        <translation>Summary ride</translation>
-    </message>
-    <message>
         <source>Abschnitt</source>
         <translation>Section</translation>
     </message>
@@ -1346,6 +1346,14 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Apply settings as default</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick</source>
+        <translation>Summary ride / statistics in the diary by right click</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Move</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,10 @@
         <source>%1: die Zonengrenze muss zwischen 0 und %2 liegen.</source>
         <translation>%1: el límite de zona debe estar entre 0 y %2.</translation>
     </message>
+    <message>
+        <source>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</source>
+        <translation>Convertir archivo CSV en archivo DEO (punto y coma; coma con clic derecho)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm3</name>
@@ -1144,10 +1148,6 @@
         <translation>Resumen</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt</source>
-        <translation>Resumen del recorrido</translation>
-    </message>
-    <message>
         <source>Abschnitt</source>
         <translation>Sección</translation>
     </message>
@@ -1346,6 +1346,14 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Aplicar ajustes como predeterminados</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick</source>
+        <translation>Resumen del recorrido / estadística en el diario con clic derecho</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>

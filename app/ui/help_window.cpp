@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 namespace vx {
 
@@ -14,7 +17,13 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     Hilfe->setObjectName(QStringLiteral("Hilfe"));
     Hilfe->setReadOnly(true);
     Hilfe->setOpenExternalLinks(false);
-    setGeometry(5, 5, 340, 260);
+    // a page of help text is read beside the window it explains: a good part of the screen,
+    // but never more than the screen holds
+    QRect area(0, 0, 1024, 768);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const int w = std::min(760, area.width() - 10), h = std::min(640, area.height() - 10);
+    setGeometry(area.left() + 5, area.top() + 5, std::max(w, 200), std::max(h, 150));
     setWindowTitle(QStringLiteral("Info"));
 }
 

@@ -114,12 +114,18 @@ int main(int argc, char** argv) {
     fit_import.onClosed = open_diary;
     device.openDiary = open_diary;
     main_window.openDiary = open_diary;
+    main_window.closeDiary = [&] {
+        if (diary.isVisible()) diary.close();
+    };
     diary.openTripView = [&](const QString& title) { trip_view.showTrip(title, true); };
     diary.onClosed = [&] { main_window.flushInfo(); };
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
         if (!file.empty()) help.ShowPageFile(QString::fromStdString(file));
+    };
+    trip_view.openDiaryStatistics = [&](const std::string& trip_path) {
+        diary.showTripSummary(trip_path);
     };
     trip_view.openDiary = [&] {
         diary.show();

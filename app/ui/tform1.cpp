@@ -190,6 +190,7 @@ void TForm1::build() {
     connect(SB_DR, &QToolButton::clicked, this, &TForm1::SB_DRClick);
     connect(SB_DEO_DB, &QToolButton::clicked, this, &TForm1::SB_DEO_DBClick);
     connect(SB_CSV, &QToolButton::clicked, this, &TForm1::SB_CSVClick);
+    connect(SB_CSV, &CommandButton::rightClicked, this, &TForm1::SB_CSVRightClick);
     connect(SB_RESETCOM, &QToolButton::clicked, this, &TForm1::SB_RESETCOMClick);
     connect(SB_Close_Tool, &QToolButton::clicked, this, &TForm1::SB_Close_ToolClick);
 }
@@ -229,7 +230,8 @@ void TForm1::retranslate() {
     set(SB_TO_COL, tr("Vergleich"), tr("Deo zum Vergleich speichern"));
     set(SB_DEO_DEO, tr("DEO + DEO"), tr("Zwei Fahrten zusammenfügen"));
     set(SB_DB_CSV, tr("Tagebuch -> CSV"), tr("Ganzes Tagebuch als CSV-Datei exportieren"));
-    set(SB_CSV, tr("CSV -> DEO"), tr("CSV-Datei in DEO-Datei umwandeln"));
+    set(SB_CSV, tr("CSV -> DEO"),
+        tr("CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)"));
     set(SB_DEO, tr("DEO -> CSV"), tr("DEO-Datei in CSV-Datei umwandeln"));
     set(SB_SETTIME, tr("Uhrzeit"), tr("Datum und Uhrzeit im Torkon stellen"));
     set(SB_UPDATE, tr("Firmware"), tr("Neue Firmware zum Torkon senden"));
@@ -445,6 +447,8 @@ void TForm1::SB_U_DATAClick() {
 }
 
 void TForm1::SB_D1Click() {
+    // the diary closes (a save point) before a new trip arrives
+    if (closeDiary) closeDiary();
     hidePanels();
     if (!riderChecked()) return;
     const DataSource source = DataSourceOfCode(app_.settings.data_source);
@@ -491,6 +495,7 @@ void TForm1::SB_D1RightClick() {
 }
 
 void TForm1::SB_ServiceClick() {
+    if (closeDiary) closeDiary();
     openToolPanel();
 }
 
@@ -526,18 +531,28 @@ void TForm1::SB_DEO_DBClick() {
     }
     info(tr("%1 Fahrten eingefügt").arg(n));
     saveTrips();
+    // as after every import, the diary shows what was stored
+    if (n > 0 && openDiary) openDiary();
 }
 
 void TForm1::SB_CSVClick() {
+    importCsv(CsvDialect::Semicolon);
+}
+void TForm1::SB_CSVRightClick() {
+    importCsv(CsvDialect::Comma);
+}
+
+void TForm1::importCsv(CsvDialect dialect) {
     if (!riderChecked()) return;
     const QString file = chooseCsvFile(QString::fromStdString(app_.trips.paths.data));
     if (file.isEmpty()) return;
-    const StoreResult r = ImportCsvFile(app_.trips, app_.settings, *app_.trip, file.toStdString(),
-                                        CsvDialect::Semicolon);
+    const StoreResult r =
+        ImportCsvFile(app_.trips, app_.settings, *app_.trip, file.toStdString(), dialect);
     info(r.ok ? QString::fromStdString(r.base_name) : StoreMessage(r));
     // what the user should know about a stored trip (cut, very short, a file replaced)
     if (r.ok && !r.message.empty()) info(StoreMessage(r));
     LB_INFO->scrollToBottom();
+    if (r.ok && openDiary) openDiary();
 }
 
 void TForm1::showHelp() {

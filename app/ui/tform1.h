@@ -21,6 +21,7 @@
 #include "app/commands.h"
 #include "app/ui/command_button.h"
 #include "app/ui/help_window.h"
+#include "trip/csv_file.h"
 
 namespace vx {
 
@@ -107,6 +108,8 @@ class TForm1 : public QWidget {
     std::function<void()> openTripView;
     // The diary, opened by SB_DB once the rider and trip checks pass.
     std::function<void()> openDiary;
+    // Closes the diary when it is open (the download and the tool panel close it first).
+    std::function<void()> closeDiary;
     // The import windows of the data sources, started by the download button.
     std::map<DataSource, std::function<void()>> importers;
     // The device window with its tag (1 clear the device's memory).
@@ -129,6 +132,7 @@ class TForm1 : public QWidget {
     void SB_SET_COLClick();
     void SB_DEO_DBClick();
     void SB_CSVClick();
+    void SB_CSVRightClick();
     void SB_RESETCOMClick();
     void SB_Close_ToolClick();
     void USER_OKClick();
@@ -169,6 +173,7 @@ class TForm1 : public QWidget {
     void updateRiderLabel();
     void updateTitle();
     void updateSourceHint();
+    void importCsv(CsvDialect dialect);
     void showMessage(const QString& text);
     void info(const QString& line);
     bool riderChecked();

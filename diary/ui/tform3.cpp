@@ -126,8 +126,17 @@ void TForm3::build() {
         B_NOTE_NO = new QPushButton(P_NOTE);
         b->addWidget(B_NOTE_OK);
         b->addWidget(B_NOTE_NO);
+        // the kind of an entry without recording, offered only for such entries
+        auto* kinds = new QHBoxLayout;
+        for (int k = 0; k < 5; ++k) {
+            NOTE_KIND[static_cast<std::size_t>(k)] = new QRadioButton(P_NOTE);
+            NOTE_KIND[static_cast<std::size_t>(k)]->setObjectName(
+                QStringLiteral("NOTE_KIND%1").arg(k + 3));
+            kinds->addWidget(NOTE_KIND[static_cast<std::size_t>(k)]);
+        }
         l->addWidget(M_NOTE);
         l->addWidget(E_COMMENT2);
+        l->addLayout(kinds);
         l->addLayout(b);
     }
     P_KILL = panel("P_KILL");
@@ -318,7 +327,10 @@ void TForm3::retranslate() {
                           tr("Strecke"), tr("Puls"), tr("Temperatur")};
     for (std::size_t i = 0; i < L_NR.size(); ++i) L_NR[i]->setText(nr[i]);
     const QString kinds[] = {tr("Laufen"), tr("Schwimmen"), tr("Rad"), tr("Ski"), tr("Sonstiges")};
-    for (std::size_t i = 0; i < NR_KIND.size(); ++i) NR_KIND[i]->setText(kinds[i]);
+    for (std::size_t i = 0; i < NR_KIND.size(); ++i) {
+        NR_KIND[i]->setText(kinds[i]);
+        NOTE_KIND[i]->setText(kinds[i]);
+    }
     B_NR_OK->setText(tr("Übernehmen"));
     setWindowTitle(Q(diary_.Caption(app_.settings)));
     if (!opening_ && isVisible()) diary_.Rebuild(app_.trips, app_.settings);
@@ -366,7 +378,7 @@ void TForm3::activate(bool from_main_window) {
             progress.setValue(static_cast<int>(done));
         },
         &app_.info);
-    if (from_main_window && !diary_.period().set()) diary_.SetListPeriod(app_.trips.list);
+    if (from_main_window) diary_.FollowListPeriod(app_.trips.list);
     std::string error;
     if (app_.trips.modified()) app_.SaveTripsIfModified(&error);
     refresh();
@@ -439,6 +451,13 @@ void TForm3::openNote(int row) {
     M_NOTE->setPlainText(Q(n.note));
     E_COMMENT2->setText(Q(n.comment2));
     if (n.select_for_overwrite) M_NOTE->selectAll();
+    for (int k = 0; k < 5; ++k) {
+        QRadioButton* b = NOTE_KIND[static_cast<std::size_t>(k)];
+        b->setVisible(n.manual_entry);
+        b->setAutoExclusive(false);  // so that none is checked for an entry without a kind
+        b->setChecked(n.manual_entry && n.kind == k + 3);
+        b->setAutoExclusive(true);
+    }
     const QRect cell = SG_DB->visualRect(table->index(row, 1));
     P_NOTE->adjustSize();
     P_NOTE->move(SG_DB->mapTo(this, cell.bottomLeft()) + QPoint(0, 2));
@@ -447,12 +466,37 @@ void TForm3::openNote(int row) {
     M_NOTE->setFocus();
 }
 
+int TForm3::noteKind() const {
+    for (int k = 0; k < 5; ++k)
+        if (!NOTE_KIND[static_cast<std::size_t>(k)]->isHidden() &&
+            NOTE_KIND[static_cast<std::size_t>(k)]->isChecked())
+            return k + 3;
+    return 0;
+}
+
+void TForm3::showTripSummary(const std::string& trip_path) {
+    if (!isVisible()) {
+        openFromMainWindow();
+    } else {
+        raise();
+        activateWindow();
+    }
+    for (int row = kDiaryFirstEntryRow; row < diary_.grid().rows; ++row) {
+        if (!diary_.EntryOfRow(row) || tripPath(row) != trip_path) continue;
+        SG_DB->setCurrentIndex(table->index(row, 0));
+        SG_DB->scrollTo(table->index(row, 0));
+        SB_AW->setChecked(true);
+        SB_AWClick();
+        return;
+    }
+}
+
 void TForm3::saveNote() {
     // the file of the trip the view shows is written through it, so the two stay alike
     const NoteSave r = app_.current_trip.WithTripOf(tripPath(note_row_), [&](Trip& trip) {
         return diary_.SaveNote(app_.trips, app_.settings, note_row_,
                                M_NOTE->toPlainText().toStdString(),
-                               E_COMMENT2->text().toStdString(), 0, trip);
+                               E_COMMENT2->text().toStdString(), noteKind(), trip);
     });
     if (!r.message.empty()) L_MSG->setText(Q(r.message));
     P_NOTE->hide();
@@ -518,8 +562,9 @@ void TForm3::SB_TRIP_KILLClick() {
     if (row < 0 || !diary_.EntryOfRow(row)) return;
     kill_row_ = row;
     P_KILL->adjustSize();
+    // beside the row's date cell, so the dates of the rows around it stay readable
     const QRect cell = SG_DB->visualRect(table->index(row, 0));
-    P_KILL->move(SG_DB->mapTo(this, cell.bottomLeft()) + QPoint(0, 2));
+    P_KILL->move(SG_DB->viewport()->mapTo(this, cell.topRight()) + QPoint(4, 0));
     P_KILL->show();
     P_KILL->raise();
 }

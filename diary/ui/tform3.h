@@ -33,6 +33,9 @@ class TForm3 : public QWidget {
     // Opening from the main window (or after an import): list order, no marks.
     void openFromMainWindow();
     DiaryModel& diary() { return diary_; }
+    // Brings the diary up with the summary overlay of the trip stored in that file (the
+    // single-trip view's statistics); without a row of that file only the diary comes up.
+    void showTripSummary(const std::string& trip_path);
     QString message() const { return L_MSG->text(); }
 
     // The single-trip view for the trip just made current (its title).
@@ -58,6 +61,7 @@ class TForm3 : public QWidget {
     QPlainTextEdit* M_NOTE;
     QLineEdit* E_COMMENT2;
     QPushButton *B_NOTE_OK, *B_NOTE_NO;
+    std::array<QRadioButton*, 5> NOTE_KIND{};  // kinds 3..7 of an entry without recording
     // erase confirmation
     QFrame* P_KILL;
     QLabel* L_KILL;
@@ -106,6 +110,7 @@ class TForm3 : public QWidget {
     void openNote(int row);
     void fillEntryPanel(int row);
     DiaryTexts texts() const;
+    int noteKind() const;
 
     AppState& app_;
     DiaryModel diary_;

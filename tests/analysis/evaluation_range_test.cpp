@@ -143,8 +143,21 @@ TEST(EvaluateRange, TranslatedLabelsArePaddedByCharacters) {
     EXPECT_EQ(e.lines[9].substr(0, e.lines[9].find('=')), "Höhendifferenz [m]      ");
     EXPECT_EQ(chars_before(e.lines[9], "="), 24u);
     EXPECT_EQ(chars_before(e.lines[0], "Tiempo™"), 24u + 1 + 8 + 1 + 5);
-    EXPECT_EQ(chars_before(e.lines[8], "min ="), 20u);
-    EXPECT_EQ(e.lines[8].substr(0, e.lines[8].find("min =")), "Höhe über alles und ");
+    // a label longer than its column stays whole and pushes the rest of the line along
+    EXPECT_EQ(e.lines[8].substr(0, e.lines[8].find("min =")),
+              "Höhe über alles und noch viel mehr [m] ");
+
+    labels = SummaryLabels{};
+    labels.speed = "Geschwindigkeit";
+    labels.altitude_difference = "Diferencia de altitud";
+    labels.average = "Durchschnittlich";
+    ASSERT_TRUE(EvaluateRange(ClimbTrip(), test::EvaluationSettings(), labels, DistanceLabel::Total,
+                              0, 200, e));
+    EXPECT_EQ(e.lines[4].substr(0, e.lines[4].find('=')),
+              "Geschwindigkeit[km/h]  Durchschnittlich");
+    EXPECT_EQ(e.lines[9].substr(0, e.lines[9].find('=')), "Diferencia de altitud [m] ");
+    EXPECT_EQ(e.lines[12].substr(0, e.lines[12].find('=')),
+              "Geschwindigkeit[km/h]  Durchschnittlich");
 }
 
 TEST(Format, NumbersAndFieldsAsPrintfInTheCLocale) {

@@ -118,6 +118,41 @@ TEST(CliSummary, SelectedRangeAndUnitsOfTheDataRoot) {
     EXPECT_EQ(Value(r.out, "L0"), "Select distance [miles] =   0.000         Time  00:00:00");
 }
 
+TEST(CliSummary, TemperatureWithoutSamplesPrintsAsMissing) {
+    test::TempDir dir;
+    const std::string deo = dir.file("20140316_0930150_RIDER_1.DEO");
+    // only records 150.. carry a temperature, and one of them below zero
+    Trip trip = test::MakeTrip(201, 1, [](int k, TripRecord& r) {
+        r.temperature_c = k < 150 ? 0.0f : (k == 150 ? -2.0f : 4.0f);
+    });
+    ASSERT_TRUE(WriteTripPath(deo, trip));
+    // the whole trip averages 198 / 200 degrees; a range prints "-" only without readings
+    struct Case {
+        std::vector<std::string> range;
+        const char* range_average;
+    };
+    const Case cases[] = {
+        {{}, "0.99"},
+        {{"--first", "10", "--last", "149"}, "-"},
+        {{"--first", "150", "--last", "150"}, "-2"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--data", dir.path(), "summary", deo};
+        args.insert(args.end(), c.range.begin(), c.range.end());
+        Result r = RunCli(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(Value(r.out, "avg_temperature_c").substr(0, 4), "0.99");
+        EXPECT_EQ(Value(r.out, "range_avg_temperature_c").substr(0, 4), c.range_average);
+    }
+
+    for (TripRecord& r : trip.records) r.temperature_c = 0;
+    ASSERT_TRUE(WriteTripPath(deo, trip));
+    Result r = RunCli({"--data", dir.path(), "summary", deo});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Value(r.out, "avg_temperature_c"), "-");
+    EXPECT_EQ(Value(r.out, "range_avg_temperature_c"), "-");
+}
+
 TEST(CliSummary, UsageErrors) {
     SummaryRoot root;
     const std::string data = root.dir.path();

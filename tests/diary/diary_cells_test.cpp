@@ -169,6 +169,18 @@ TEST(DiaryCells, GridRowsColumnTableAndManualEntries) {
     EXPECT_EQ(g.cell(8, 5), "   60.00 ");
     EXPECT_EQ(g.cell(8, 3), "");
 
+    // A recorded trip whose samples all read 0 °C shows its temperature as missing; an entry
+    // without recording keeps a typed 0 °C.
+    EXPECT_EQ(g.cell(2, 8), "    20.0 ");
+    f.trips.store.summaries[1].avg_temperature_c = 0;
+    f.trips.store.summaries[2].avg_temperature_c = 0;
+    const DiaryGrid cold =
+        BuildDiaryGrid(f.trips.list, f.trips.store, order, f.settings, DiaryTexts{});
+    EXPECT_EQ(cold.cell(2, 8), "       - ");
+    EXPECT_EQ(cold.cell(3, 8), "     0.0 ");
+    EXPECT_EQ(EntryCellTexts(f.trips.list.lines[0], f.trips.store, 0, DiaryTexts{}, false)[8],
+              "       -");
+
     // A column table without its marker counts as the identity.
     f.settings.diary_columns[0] = 0;
     EXPECT_EQ(DiaryColumnMap(f.settings)[3], 3);

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -154,7 +155,6 @@ void TForm30::build() {
     for (CommandButton* b : {SB_AT, SB_SO, SB_PP, SB_MI, SB_SR, SB_PA, SB_TP, SB_IN, SB_GL, SB_PR,
                              SB_S15, SB_LZ, SB_DA, SB_LF})
         b->setEnabled(false);
-    SB_DB->setEnabled(false);
 
     // summary panel
     ZDP = new QFrame(this);
@@ -164,6 +164,10 @@ void TForm30::build() {
     auto* zl = new QVBoxLayout(ZDP);
     zl->setSpacing(0);
     zl->setContentsMargins(6, 4, 6, 4);
+    SB_MOVE = new CommandButton(QStringLiteral("SB_MOVE"), ZDP);
+    SB_MOVE->setText(QStringLiteral("\u2725"));  // the panel is dragged by this handle
+    SB_MOVE->setCursor(Qt::SizeAllCursor);
+    zl->addWidget(SB_MOVE, 0, Qt::AlignLeft);
     const char* names[] = {"ZD0", "ZD1", "ZD2", "ZD3", "ZD4", "ZD5", "ZD6",
                            "ZD7", "ZD8", "ZD9", "ZDA", "ZDB", "ZDC"};
     QFont mono(QStringLiteral("Monospace"));
@@ -255,6 +259,7 @@ void TForm30::build() {
     auto* hl = new QVBoxLayout(P_HILF);
     M_HILF = new QTextBrowser(P_HILF);
     M_HILF->setObjectName(QStringLiteral("M_HILF"));
+    M_HILF->viewport()->setCursor(Qt::SizeAllCursor);
     hl->addWidget(M_HILF);
     C_HILF = new CommandButton(QStringLiteral("C_HILF"), P_HILF);
     C_HILF->setText(QStringLiteral("X"));
@@ -271,10 +276,16 @@ void TForm30::build() {
     connect(SB_ZI, &CommandButton::rightClicked, this, &TForm30::SB_ZIRightClick);
     connect(SB_ZV, &QToolButton::clicked, this, &TForm30::SB_ZVClick);
     connect(SB_AW, &QToolButton::clicked, this, &TForm30::SB_AWClick);
+    connect(SB_AW, &CommandButton::rightClicked, this, &TForm30::SB_AWRightClick);
     connect(SB_DB, &QToolButton::clicked, this, [this] {
         if (openDiary) openDiary();
     });
     Show1->onUpdate = [this](const ViewUpdate& u) { handle(u); };
+    // the summary panel is dragged by SB_MOVE, the help panel by its text; a right click on
+    // ZD9 writes line L10 into ZDA again
+    SB_MOVE->installEventFilter(this);
+    M_HILF->viewport()->installEventFilter(this);
+    ZD[9]->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -290,7 +301,6 @@ void TForm30::retranslate() {
     set(SB_R, QStringLiteral(">>"), tr("Seite vor"));
     set(SB_ZI, tr("Zoom"), tr("Linke Maustaste vergrößern / rechte verkleinern"));
     set(SB_ZV, tr("Bereich"), tr("Zoom wählbar"));
-    set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt"));
     set(SB_AT, tr("Abschnitt"), tr("Auswertung Abschnitt"));
     set(SB_SO, tr("Sortiert"), tr("Sortiert Leistung, RPM, Geschwindigkeit, Puls"));
     set(SB_PP, tr("P/HF"), tr("Leistung / Puls"));
@@ -308,8 +318,10 @@ void TForm30::retranslate() {
     set(SB_LF, tr("Datei"), tr("Eine andere DEO-Datei laden"));
     set(SB_KAL, tr("Kalender"), tr("Kalender"));
     const QString na = tr(" (noch nicht verfügbar)");
+    set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick"));
+    SB_MOVE->setToolTip(tr("Verschieben"));
     for (CommandButton* b : {SB_AT, SB_SO, SB_PP, SB_MI, SB_SR, SB_PA, SB_TP, SB_IN, SB_GL, SB_PR,
-                             SB_S15, SB_LZ, SB_DA, SB_LF, SB_DB})
+                             SB_S15, SB_LZ, SB_DA, SB_LF})
         if (!b->isEnabled()) b->setToolTip(b->toolTip() + na);
     CurveNames names;
     names.power = tr("Leistung").toStdString();
@@ -362,7 +374,7 @@ void TForm30::showTrip(const QString& title, bool from_diary) {
     model_.MarkFreshTrip();
     SB_DB->setVisible(from_diary);
     SB_LF->setVisible(!from_diary);
-    show();
+    showMaximized();
     raise();
     activateWindow();
     FormActivate();
@@ -384,7 +396,66 @@ void TForm30::FormActivate() {
 void TForm30::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     P_EIN_SK->move(40, 60);
-    P_HILF->setGeometry(width() / 2 - 250, 60, 500, std::max(200, height() / 2));
+    // the summary panel stays inside the window when it shrinks
+    ZDP->move(std::clamp(ZDP->x(), 0, std::max(0, width() - ZDP->width())),
+              std::clamp(ZDP->y(), 0, std::max(0, height() - 30)));
+    placeHelpPanel();
+}
+
+// The help and note panel keeps clear of the summary panel: left of it when there is room,
+// else below it, and inside the window.
+void TForm30::placeHelpPanel() {
+    const int w = std::min(500, std::max(200, width() - 80));
+    const int h = std::min(std::max(200, height() / 2), std::max(100, height() - 90));
+    QRect r(40, 60, w, h);
+    const QRect z = ZDP->geometry();
+    if (ZDP->isVisible() && r.intersects(z)) {
+        if (z.left() - 10 - w >= 0) {
+            r.moveLeft(z.left() - 10 - w);
+        } else if (z.right() + 10 + w <= width()) {
+            r.moveLeft(z.right() + 10);
+        } else {
+            r.moveTop(z.bottom() + 10);
+            r.setHeight(std::max(80, Show1->height() - 10 - r.top()));
+        }
+    }
+    P_HILF->setGeometry(r);
+}
+
+bool TForm30::eventFilter(QObject* watched, QEvent* e) {
+    const bool summary_handle = watched == SB_MOVE;
+    const bool note_text = watched == M_HILF->viewport();
+    if (watched == ZD[9] && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        model_.summary().RestoreLine10();
+        refreshSummary();
+        return true;
+    }
+    if (!summary_handle && !note_text) return QWidget::eventFilter(watched, e);
+    QWidget* panel = summary_handle ? static_cast<QWidget*>(ZDP) : static_cast<QWidget*>(P_HILF);
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, e);
+    const auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint global = m->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+        drag_panel_ = panel;
+        drag_from_ = global - panel->pos();
+        return true;
+    }
+    if (drag_panel_ != panel) return QWidget::eventFilter(watched, e);
+    if (type == QEvent::MouseButtonRelease) {
+        drag_panel_ = nullptr;
+        return true;
+    }
+    if (type == QEvent::MouseMove) {
+        // the top edge stays between 0 and the client height - 30 px
+        const QPoint to = global - drag_from_;
+        panel->move(to.x(), std::clamp(to.y(), 0, std::max(0, height() - 30)));
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TForm30::refreshButtons() {
@@ -444,9 +515,11 @@ void TForm30::refreshSummary() {
     for (std::size_t i = 0; i < ZD.size() && i < s.lines.size(); ++i)
         ZD[i]->setText(QString::fromStdString(s.lines[i]));
     ZDP->adjustSize();
-    if (!ZDP->isVisible()) ZDP->move(std::max(0, width() - ZDP->width() - 40), 60);
+    const bool placed = ZDP->isVisible();
+    if (!placed) ZDP->move(std::max(0, width() - ZDP->width() - 40), 60);
     ZDP->show();
     ZDP->raise();
+    if (!placed && P_HILF->isVisible()) placeHelpPanel();
 }
 
 void TForm30::handle(const ViewUpdate& u) {
@@ -458,6 +531,9 @@ void TForm30::handle(const ViewUpdate& u) {
             break;
         case ViewRequest::NoteText:
             showNote();
+            break;
+        case ViewRequest::DiaryStatistics:
+            SB_AWRightClick();
             break;
         default:
             break;  // sections, metre panels and the diary statistics come with their features
@@ -471,6 +547,7 @@ void TForm30::showHelpPage() {
     const std::string path =
         HelpPagePath(app_.trips.paths, app_.settings.language, kTripViewHelpPage, 0, false);
     if (path.empty() || !LoadHelpFile(M_HILF, QString::fromStdString(path))) return;
+    placeHelpPanel();
     P_HILF->show();
     P_HILF->raise();
 }
@@ -478,6 +555,7 @@ void TForm30::showHelpPage() {
 void TForm30::showNote() {
     M_HILF->setPlainText(
         QString::fromStdString(Cp1252ToUtf8(NoteText(app_.current_trip.trip().note))));
+    placeHelpPanel();
     P_HILF->show();
     P_HILF->raise();
 }
@@ -522,6 +600,11 @@ void TForm30::SB_ZVClick() {
 void TForm30::SB_AWClick() {
     model_.ShowTripSummary(TranslatedSummaryLabels());
     refreshSummary();
+}
+
+// The diary's statistics of this trip: the diary with its summary overlay on the trip's row.
+void TForm30::SB_AWRightClick() {
+    if (openDiaryStatistics) openDiaryStatistics(app_.current_trip.path());
 }
 
 void TForm30::SKRightClick(int curve_type) {

@@ -43,6 +43,7 @@ class TForm30 : public QWidget {
     QFrame* ZDP;
     std::array<QLabel*, 13> ZD{};  // ZD0 .. ZD9, ZDA, ZDB, ZDC
     CommandButton* ZDP_SB;
+    CommandButton* SB_MOVE;  // the summary panel's drag handle
     QFrame* P_EIN_SK;
     QCheckBox *CB_E, *CB_HL1, *CB_HL2;
     QLineEdit *Ein_MAX, *Ein_MIN, *E_HL1, *E_HL2;
@@ -56,6 +57,8 @@ class TForm30 : public QWidget {
 
     // Hand-over points to the windows of later features.
     std::function<void()> openDiary;
+    // The diary's statistics of the trip stored in that file (SB_AW right click, F7).
+    std::function<void(const std::string&)> openDiaryStatistics;
 
   public Q_SLOTS:
     void FormActivate();
@@ -68,6 +71,7 @@ class TForm30 : public QWidget {
     void SB_ZIRightClick();
     void SB_ZVClick();
     void SB_AWClick();
+    void SB_AWRightClick();
     void SKClick(int curve_type);
     void SKRightClick(int curve_type);
     void BU_OKClick();
@@ -80,6 +84,7 @@ class TForm30 : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void build();
@@ -91,6 +96,7 @@ class TForm30 : public QWidget {
     void refreshButtons();
     void showHelpPage();
     void showNote();
+    void placeHelpPanel();
     void fillSmoothingList(int entries);
     CurveSettingsForm formFromPanel() const;
 
@@ -98,6 +104,8 @@ class TForm30 : public QWidget {
     TripViewModel model_;
     QString title_;
     std::optional<CurveSettingsForm> panel_form_;  // as the open settings panel was filled
+    QWidget* drag_panel_ = nullptr;                // the panel being dragged, if any
+    QPoint drag_from_;                             // grab point: mouse minus panel position
 };
 
 // Renders the view of a trip file offscreen into a PNG, as `velomatix --render` does.

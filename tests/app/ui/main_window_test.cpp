@@ -205,6 +205,67 @@ class MainWindowTest : public QObject {
         QCOMPARE(opened, 1);
     }
 
+    void csvDialectsAndImportsOpenTheDiary() {
+        Session s(Named);
+        TForm1& w = *s.window;
+        int opened = 0;
+        w.openDiary = [&] { ++opened; };
+        auto writeCsv = [&](const std::string& name, const char* sample) {
+            const std::string path = s.dir.file(name);
+            QFile f(QString::fromStdString(path));
+            if (!f.open(QIODevice::WriteOnly)) return path;
+            f.write("ZEIT,STRECKE\r");
+            for (int i = 1; i <= 10; ++i)
+                f.write(QByteArray(sample).replace("N", QByteArray::number(i)));
+            return path;
+        };
+        // the right click reads the comma dialect, the left click the semicolon dialect
+        const std::string comma =
+            writeCsv("20140317_080000.CSV", "N,12.5,100,80,20,120,300,15,0,0\r");
+        const std::string semicolon =
+            writeCsv("20140318_080000.CSV", "N;12,5;100;80;20;120;300;15;0;0\r");
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        w.chooseCsvFile = [&](const QString&) { return QString::fromStdString(comma); };
+        QTest::mouseClick(w.SB_CSV, Qt::RightButton);
+        QCOMPARE(opened, 1);
+        w.chooseCsvFile = [&](const QString&) { return QString::fromStdString(semicolon); };
+        QTest::mouseClick(w.SB_CSV, Qt::LeftButton);
+        QCOMPARE(opened, 2);
+        for (const char* base : {"20140317_0800000_c", "20140318_0800000_c"}) {
+            auto trip = std::make_unique<Trip>();
+            QVERIFY(ReadTripPath(s.app.trips.paths.rider_folder + "/" + base + ".DEO", *trip,
+                                 s.app.settings.current_zones()));
+            QCOMPARE(trip->count, 11);
+            QCOMPARE(trip->records[5].distance_km, 12.5f);
+            QCOMPARE(trip->records[5].power_w, 100.0f);
+        }
+        // a file the import refuses opens nothing
+        const std::string empty = writeCsv("20140319_080000.CSV", "");
+        w.chooseCsvFile = [&](const QString&) { return QString::fromStdString(empty); };
+        QTest::mouseClick(w.SB_CSV, Qt::RightButton);
+        QCOMPARE(opened, 2);
+        // the DEO import opens the diary once it has stored a trip
+        const std::string deo = s.dir.file("20140320_093015_X.DEO");
+        WriteRideFile(deo, 100);
+        w.chooseDeoFiles = [&](const QString&) { return QStringList{QString::fromStdString(deo)}; };
+        QTest::mouseClick(w.SB_DEO_DB, Qt::LeftButton);
+        QCOMPARE(opened, 3);
+        QTest::mouseClick(w.SB_DEO_DB, Qt::LeftButton);  // the same trip again: nothing stored
+        QCOMPARE(opened, 3);
+    }
+
+    void downloadAndExtrasCloseTheDiaryFirst() {
+        Session s(Named);
+        TForm1& w = *s.window;
+        int closed = 0;
+        w.closeDiary = [&] { ++closed; };
+        QTest::mouseClick(w.SB_D1, Qt::LeftButton);
+        QCOMPARE(closed, 1);
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        QCOMPARE(closed, 2);
+        QVERIFY(w.P_TOOLS->isVisible());
+    }
+
     void serviceWords() {
         Session s(Named);
         TForm1& w = *s.window;
@@ -366,6 +427,10 @@ class MainWindowTest : public QObject {
         QVERIFY(s.help.isVisible());
         QVERIFY(s.help.shownFile().endsWith(QStringLiteral("HILFE_DE00.md")));
         QVERIFY(s.help.Hilfe->toPlainText().contains(QStringLiteral("Hauptfenster")));
+        // big enough to read a page, within the screen
+        QVERIFY(s.help.width() >= 600 && s.help.height() >= 450);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+            s.help.frameGeometry().topLeft()));
         QTest::mouseClick(w.SB_Service, Qt::LeftButton);
         QTest::keyClick(&w, Qt::Key_F5);
         QVERIFY(s.help.shownFile().endsWith(QStringLiteral("HILFE_DE04.md")));

@@ -20,35 +20,36 @@ struct Root {
     test::TempDir dir;
     AppState app;
     std::unique_ptr<TForm3> diary;
-    Root() {
+    explicit Root(int rides_before_opening = 3) {
         Settings s = DefaultSettings();
         s.riders[0].SetName("ANNA");
         s.rider_folder = "ANNA";
         s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
         WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
         StartUp(app, dir.path());
-        // three rides of 20, 60 and 40 minutes
-        const int minutes[] = {20, 60, 40};
-        for (int k = 0; k < 3; ++k) {
-            Trip& t = *app.trip;
-            t.resetForImport();
-            t.count = minutes[k] * 60 + 1;
-            for (int i = 1; i < t.count; ++i) {
-                TripRecord& r = t.records[static_cast<std::size_t>(i)];
-                r.time_s = i;
-                r.distance_km = i * 0.008f;
-                r.power_w = 180 + 20 * k;
-                r.cadence_rpm = 90;
-                r.speed_kmh = 29;
-                r.heart_rate_bpm = 140;
-            }
-            char base[40];
-            std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-            StoreNewTrip(app.trips, app.settings, t, base, 0);
-        }
+        for (int k = 0; k < rides_before_opening; ++k) StoreRide(k);
         diary = std::make_unique<TForm3>(app);
         diary->resize(1300, 700);
         diary->openFromMainWindow();
+    }
+    // Ride k (0..2) of 20, 60 and 40 minutes on the 11th, 12th and 13th of March.
+    void StoreRide(int k) {
+        const int minutes[] = {20, 60, 40};
+        Trip& t = *app.trip;
+        t.resetForImport();
+        t.count = minutes[k] * 60 + 1;
+        for (int i = 1; i < t.count; ++i) {
+            TripRecord& r = t.records[static_cast<std::size_t>(i)];
+            r.time_s = i;
+            r.distance_km = i * 0.008f;
+            r.power_w = 180 + 20 * k;
+            r.cadence_rpm = 90;
+            r.speed_kmh = 29;
+            r.heart_rate_bpm = 140;
+        }
+        char base[40];
+        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
+        StoreNewTrip(app.trips, app.settings, t, base, 0);
     }
     int RowWithDate(const char* day) const {
         const DiaryGrid& g = diary->diary().grid();
@@ -124,6 +125,55 @@ class TForm3Test : public QObject {
         QCOMPARE(r.app.selection.size(), std::size_t(1));
     }
 
+    void selectAllTakesTheTripsStoredSinceTheFirstOpening() {
+        Root r(1);
+        r.diary->close();
+        r.StoreRide(1);
+        r.StoreRide(2);
+        r.diary->openFromMainWindow();
+        QTest::mouseClick(r.diary->SB_SEL_ALL, Qt::LeftButton);
+        QCOMPARE(r.app.selection.size(), std::size_t(3));
+        QVERIFY(r.diary->SB_SEL_ALL->toolTip().contains(QStringLiteral("13.03.2014")));
+        QTest::mouseClick(r.diary->SB_SEL_ALL, Qt::LeftButton);
+        // a period the user chose stays
+        QTest::keyClick(r.diary.get(), Qt::Key_F2);
+        QVERIFY(r.diary->P_PERIOD->isVisible());
+        r.diary->ED_FROM->setDate(QDate(2014, 3, 12));
+        r.diary->ED_TO->setDate(QDate(2014, 3, 12));
+        QTest::mouseClick(r.diary->B_PERIOD_OK, Qt::LeftButton);
+        r.diary->close();
+        r.diary->openFromMainWindow();
+        QTest::mouseClick(r.diary->SB_SEL_ALL, Qt::LeftButton);
+        QCOMPARE(r.app.selection.size(), std::size_t(1));
+    }
+
+    void notePanelChangesTheKindOfAnEntryWithoutRecording() {
+        Root r;
+        QTest::mouseClick(r.diary->SB_NO_RIDE, Qt::LeftButton);
+        r.diary->NR_DATE->setDate(QDate(2014, 3, 14));
+        r.diary->NR_TIME->setTime(QTime(7, 0));
+        r.diary->NR_DURATION->setTime(QTime(0, 30, 0));
+        QTest::mouseClick(r.diary->NR_KIND[0], Qt::LeftButton);
+        QTest::mouseClick(r.diary->B_NR_OK, Qt::LeftButton);
+        QVERIFY(!r.diary->P_NR->isVisible());
+        const int row = r.RowWithDate("14.03.2014");
+        QCOMPARE(r.diary->diary().LineOfRow(r.app.trips.list, row)->at(15), '3');
+        // a recorded trip's note offers no kind
+        r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Comment));
+        QVERIFY(r.diary->P_NOTE->isVisible());
+        QVERIFY(!r.diary->NOTE_KIND[1]->isVisible());
+        QTest::mouseClick(r.diary->B_NOTE_NO, Qt::LeftButton);
+        // the entry's note offers its kind, checked, and saves another one
+        r.Click(r.Cell(row, DiaryColumn::Comment));
+        QVERIFY(r.diary->NOTE_KIND[1]->isVisible());
+        QVERIFY(r.diary->NOTE_KIND[0]->isChecked());
+        QTest::mouseClick(r.diary->NOTE_KIND[1], Qt::LeftButton);
+        QTest::mouseClick(r.diary->B_NOTE_OK, Qt::LeftButton);
+        const std::string line = *r.diary->diary().LineOfRow(r.app.trips.list, row);
+        QCOMPARE(line.at(15), '4');
+        QVERIFY(IsManualEntry(line));
+    }
+
     void noteIsSavedInListAndFile() {
         Root r;
         const int row = r.RowWithDate("12.03.2014");
@@ -164,6 +214,13 @@ class TForm3Test : public QObject {
         r.diary->SG_DB->setCurrentIndex(r.diary->table->index(row, 0));
         QTest::mouseClick(r.diary->SB_TRIP_KILL, Qt::LeftButton);
         QVERIFY(r.diary->P_KILL->isVisible());
+        // the confirmation leaves the date cells of the rows below readable
+        for (int below = row + 1; below < row + 4; ++below) {
+            const QRect date = r.diary->SG_DB->visualRect(r.diary->table->index(below, 0));
+            const QRect on_window(r.diary->SG_DB->viewport()->mapTo(r.diary.get(), date.topLeft()),
+                                  date.size());
+            QVERIFY(!r.diary->P_KILL->geometry().intersects(on_window));
+        }
         QTest::mouseClick(r.diary->B_KILL_OK, Qt::LeftButton);
         QCOMPARE(r.diary->diary().grid().entry_count, std::size_t(3));
         QCOMPARE(r.RowWithDate("11.03.2014"), -1);
@@ -352,7 +409,12 @@ class TForm3Test : public QObject {
             QCoreApplication::processEvents();  // every window gets its LanguageChange
             QCOMPARE(QString::fromStdString(r.diary->diary().grid().cell(0, *col)),
                      QString::fromUtf8(expected[language]));
+            // with the summary overlay of a ride, whose labels stand whole in every language
+            r.Click(r.Cell(r.RowWithDate("12.03.2014"), DiaryColumn::Distance));
+            QTest::mouseClick(r.diary->SB_AW, Qt::LeftButton);
+            QVERIFY(r.diary->L_SUM->isVisible());
             r.diary->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/diary_%1.png").arg(language));
+            QTest::mouseClick(r.diary->SB_AW, Qt::LeftButton);
         }
     }
 };
