@@ -26,6 +26,8 @@
 #include "views/trip_view_readout.h"
 #include "views/trip_view_scales.h"
 #include "views/trip_view_settings.h"
+#include "views/view_display_scene.h"
+#include "views/view_tools.h"
 
 namespace vx {
 
@@ -60,6 +62,7 @@ struct TripViewScene {
     std::optional<int> climb_zero_y;  // a 3 px line in the climb rate's colour
     std::int32_t climb_zero_colour = 0;
     std::vector<ThresholdMark> thresholds;  // dotted across the plot
+    DisplayScene displays;                  // the optional displays, under and over the curves
 };
 
 // Drawn over the scene; follows the mouse and the keyboard cursor.
@@ -162,6 +165,21 @@ class TripViewModel {
     // (an empty path, a trip that came from no file, writes nothing).
     CloseOutcome Close(const std::string& path);
 
+    // The optional displays and the tools that choose a stretch (trip_view_displays.cpp).
+    const ViewDisplays& displays() const { return displays_; }
+    Repaint SetDisplays(const ViewDisplays& d);
+    Repaint ToggleSorted();               // SB_SO
+    Repaint SetRelativePowerHr(bool on);  // SB_PP
+    bool relative_power_hr() const { return relative_power_hr_; }
+    Repaint SetModelledPower(std::vector<float> smoothed_power);  // empty: off
+    // The force search (SB_LZ); the found stretch becomes the chosen section.
+    ForceSearchResult SearchForceZone();
+    // The longest pedalling stretch becomes the chosen section; false when there is none.
+    bool ChooseLongestPedallingStretch();
+    const CurveSource CurrentSource() const { return Source(); }
+    const PlotArea& plot() const { return plot_; }
+    std::int32_t n_samples() const { return Source().size(); }
+
     // State, for the window and the tests.
     const ViewRange& range() const { return range_; }
     AxisMode axis_mode() const { return mode_; }
@@ -182,6 +200,7 @@ class TripViewModel {
     void Invalidate() { dirty_ = true; }
     void UpdateMapping();
     void BuildScene();
+    void BuildDisplays(const DrawnSamples& drawn);
     void ConfirmSample(std::int32_t sample, ViewUpdate& update);
     void ShowCursorReadouts(std::int32_t sample, int marker_x);
     void ClearMarkers();
@@ -211,6 +230,11 @@ class TripViewModel {
     SummaryPanel summary_;
     std::optional<CurveSettingsForm> panel_;
     int panel_smoothing_at_open_ = 0;
+
+    void ChooseStretch(const ChosenStretch& c);
+    ViewDisplays displays_;
+    DisplayCache display_cache_;
+    ForceSearch force_search_;
 
     TripViewScene scene_;
     TripViewOverlay overlay_;

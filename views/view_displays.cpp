@@ -43,6 +43,7 @@ DisplaySeries ComputeDisplaySeries(const CurveSource& source) {
     s.mean_heart_rate.assign(size, 0);
     s.mean_cadence.assign(size, 0);
     s.work.assign(size, 0);
+    s.distance.assign(size, 0);
     double p = 0, v = 0, h = 0, c = 0, w = 0;
     std::int32_t pedalled = 0;
     for (std::int32_t k = 1; k < n; ++k) {
@@ -60,7 +61,8 @@ DisplaySeries ComputeDisplaySeries(const CurveSource& source) {
         s.mean_speed[i] = static_cast<float>(v / k);
         s.mean_heart_rate[i] = static_cast<float>(h / k);
         s.mean_cadence[i] = pedalled > 0 ? static_cast<float>(c / pedalled) : 0.0f;
-        s.work[i] = w;
+        s.work[i] = static_cast<float>(w);
+        s.distance[i] = Finite(r.distance_km);
     }
     if (n > 1) {
         s.power_mean = p / (n - 1);

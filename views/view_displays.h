@@ -21,7 +21,8 @@ struct DisplaySeries {
     std::vector<float> mean_speed;
     std::vector<float> mean_heart_rate;
     std::vector<float> mean_cadence;  // over the samples 1 .. k with cadence above 0
-    std::vector<double> work;         // W(k) = W(k-1) + power(k), W(0) = 0
+    std::vector<float> work;          // W(k) = W(k-1) + power(k), W(0) = 0
+    std::vector<float> distance;      // raw distance in km
     double power_mean = 0;            // over samples 1 .. n-1
     double heart_rate_mean = 0;
     double speed_mean = 0;

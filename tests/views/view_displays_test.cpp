@@ -52,7 +52,7 @@ TEST(DisplaySeries, RunningMeansWorkAndGear) {
     });
     const DisplaySeries s = ComputeDisplaySeries(CurveSourceOf(*trip));
     EXPECT_FLOAT_EQ(s.mean_power[3], 200);
-    EXPECT_DOUBLE_EQ(s.work[4], 1000);
+    EXPECT_FLOAT_EQ(s.work[4], 1000);
     EXPECT_DOUBLE_EQ(s.total_work, 1500);
     EXPECT_FLOAT_EQ(s.mean_cadence[2], 90);  // the sample without cadence does not count
     EXPECT_DOUBLE_EQ(s.power_mean, 300);
