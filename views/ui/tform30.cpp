@@ -276,6 +276,7 @@ void TForm30::build() {
     });
     Show1->onUpdate = [this](const ViewUpdate& u) { handle(u); };
     setFocusPolicy(Qt::StrongFocus);
+    buildDisplays();
 }
 
 void TForm30::retranslate() {
@@ -336,6 +337,7 @@ void TForm30::retranslate() {
     BU_OK->setText(tr("Übernehmen"));
     BU_NO->setText(tr("Verwerfen"));
     SB_GRUND->setText(tr("Einstellungen als Standard übernehmen"));
+    retranslateDisplays();
 }
 
 // The smoothing choices are the same in every language; altitude offers only the first seven.
@@ -402,6 +404,7 @@ void TForm30::refreshButtons() {
             SK[static_cast<std::size_t>(type)]->setChecked(
                 model_.visibility()[static_cast<std::size_t>(*curve)]);
     }
+    refreshDisplayButtons();
 }
 
 void TForm30::apply(Repaint r) {

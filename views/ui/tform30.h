@@ -16,6 +16,7 @@
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
 #include "views/trip_view_model.h"
+#include "views/view_tool_overlay.h"
 #include "views/ui/trip_plot.h"
 
 namespace vx {
@@ -51,6 +52,7 @@ class TForm30 : public QWidget {
     QFrame* P_HILF;
     QTextBrowser* M_HILF;
     CommandButton* C_HILF;
+    QLabel* L_K1;  // the force search's text
 
     // Hand-over points to the windows of later features.
     std::function<void()> openDiary;
@@ -71,6 +73,24 @@ class TForm30 : public QWidget {
     void BU_OKClick();
     void BU_NOClick();
     void SB_GRUNDClick();
+    // the displays and tools (tform30_displays.cpp)
+    void SB_SOClick();
+    void SB_PPClick();
+    void SB_PPRightClick();
+    void SB_MIClick();
+    void SB_MIRightClick();
+    void SB_SRClick();
+    void SB_PAClick();
+    void SB_TPClick();
+    void SB_INClick();
+    void SB_GLClick();
+    void SB_GLRightClick();
+    void SB_PRClick();
+    void SB_PRRightClick();
+    void SB_S15Click();
+    void SB_S15RightClick();
+    void SB_LZClick();
+    void SB_LZRightClick();
 
   protected:
     bool event(QEvent* e) override;
@@ -91,12 +111,25 @@ class TForm30 : public QWidget {
     void showNote();
     void fillSmoothingList(int entries);
     CurveSettingsForm formFromPanel() const;
+    void buildDisplays();
+    void retranslateDisplays();
+    void refreshDisplayButtons();
+    void setDisplays(ViewDisplays d);
+    bool toolMove(int x, int y);
+    void showToolLines(const std::vector<std::string>& lines);
+    ToolContext toolContext() const;
+    void showChosenSection();
 
     AppState& app_;
     TripViewModel model_;
     std::string path_;
     QString title_;
     std::optional<CurveSettingsForm> panel_form_;  // as the open settings panel was filled
+    MeanFunction mean_function_ = MeanFunction::CumulativeWork;  // SB_MI
+    int lz_function_ = 0;  // SB_LZ: 0 loupe, 1 force search, 2 longest pedalling stretch
+    int gradient_window_ = 15;
+    ToolMode tool_ = ToolMode::None;
+    ToolOverlay tool_overlay_;
 };
 
 // Renders the view of a trip file offscreen into a PNG, as `velomatix --render` does.
