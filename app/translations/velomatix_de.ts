@@ -1307,6 +1307,38 @@
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Einstellungen als Standard übernehmen</translation>
     </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (30 Datensätze)</source>
+        <translation>Steigung zeigen (30 Datensätze)</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (60 Datensätze)</source>
+        <translation>Steigung zeigen (60 Datensätze)</translation>
+    </message>
+    <message>
+        <source>Kraft suchen</source>
+        <translation>Kraft suchen</translation>
+    </message>
+    <message>
+        <source>Max. Zeit ohne RPM-Pause</source>
+        <translation>Max. Zeit ohne RPM-Pause</translation>
+    </message>
+    <message>
+        <source>Start %1-Intervall</source>
+        <translation>Start %1-Intervall</translation>
+    </message>
+    <message>
+        <source>Kein %1-Intervall</source>
+        <translation>Kein %1-Intervall</translation>
+    </message>
+    <message>
+        <source>Keine weiteren %1-Intervalle</source>
+        <translation>Keine weiteren %1-Intervalle</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

@@ -1307,6 +1307,38 @@
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Apply settings as default</translation>
     </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (30 Datensätze)</source>
+        <translation>Show gradient (30 data sets)</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (60 Datensätze)</source>
+        <translation>Show gradient (60 data sets)</translation>
+    </message>
+    <message>
+        <source>Kraft suchen</source>
+        <translation>looking for force</translation>
+    </message>
+    <message>
+        <source>Max. Zeit ohne RPM-Pause</source>
+        <translation>Max t without RPM break</translation>
+    </message>
+    <message>
+        <source>Start %1-Intervall</source>
+        <translation>Start %1 interval</translation>
+    </message>
+    <message>
+        <source>Kein %1-Intervall</source>
+        <translation>No %1 interval</translation>
+    </message>
+    <message>
+        <source>Keine weiteren %1-Intervalle</source>
+        <translation>Not more %1 intervals</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

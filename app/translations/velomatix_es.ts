@@ -1307,6 +1307,38 @@
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Aplicar ajustes como predeterminados</translation>
     </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (30 Datensätze)</source>
+        <translation>Mostrar pendiente (30 datos)</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (60 Datensätze)</source>
+        <translation>Mostrar pendiente (60 datos)</translation>
+    </message>
+    <message>
+        <source>Kraft suchen</source>
+        <translation>Buscar fuerza</translation>
+    </message>
+    <message>
+        <source>Max. Zeit ohne RPM-Pause</source>
+        <translation>Tiempo máx. sin pausa de RPM</translation>
+    </message>
+    <message>
+        <source>Start %1-Intervall</source>
+        <translation>Inicio intervalo %1</translation>
+    </message>
+    <message>
+        <source>Kein %1-Intervall</source>
+        <translation>Ningún intervalo %1</translation>
+    </message>
+    <message>
+        <source>Keine weiteren %1-Intervalle</source>
+        <translation>No hay más intervalos %1</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>
