@@ -75,9 +75,13 @@ void TForm30::refreshDisplayButtons() {
     const ViewDisplays& d = model_.displays();
     const bool sorted = d.sorted;
     const bool time = model_.axis_mode() == AxisMode::Time;
-    for (QWidget* w : P_SEL->findChildren<CommandButton*>())
-        if (w != SB_SO && w != SB_DB && w != SB_LF && w != SB_KAL && w != SB_DA && w != SB_AT)
-            w->setEnabled(!sorted);
+    // the sorted display leaves only its own command
+    for (CommandButton* b :
+         {SB_FT, SB_L, SB_R, SB_ZI, SB_AW, SB_PP, SB_MI, SB_SR, SB_PA, SB_TP, SB_IN, SB_GL, SB_PR})
+        b->setEnabled(!sorted);
+    for (CommandButton* b : SK)
+        if (b) b->setEnabled(!sorted);
+    SB_DT->setEnabled(!sorted && model_.DistanceAxisAvailable());
     SB_S15->setEnabled(!sorted && time);
     SB_LZ->setEnabled(!sorted && time && !d.running_means);
     SB_ZV->setEnabled(!sorted && time);
