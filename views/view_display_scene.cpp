@@ -56,7 +56,7 @@ struct Builder {
         DisplayCurve line;
         line.colour = colour;
         line.pen_width = width;
-        CurvePoints(in.xs, in.drawn.first, values, axis, plot, in.group_columns && width <= 1,
+        CurvePoints(in.xs, in.drawn.first, values, axis, plot, in.group_columns,
                     line.points);
         if (line.points.size() >= 2) layer.curves.push_back(std::move(line));
     }

@@ -488,6 +488,7 @@ void TForm30::showNote() {
 void TForm30::keyPressEvent(QKeyEvent* e) {
     int digit = 0;
     const auto key = KeyOf(e->key(), &digit);
+    if (e->key() == Qt::Key_F6) endThresholdLine();
     const ViewUpdate u = model_.KeyDown(*key, digit);
     if (!u.consumed) {
         QWidget::keyPressEvent(e);

@@ -53,6 +53,10 @@ class TForm30 : public QWidget {
     QTextBrowser* M_HILF;
     CommandButton* C_HILF;
     QLabel* L_K1;  // the force search's text
+    // threshold-line handles pHL_11 .. pHL_71 and their labels LHL_11 .. LHL_71 (power,
+    // cadence, speed, heart rate, altitude, gradient, climb rate)
+    std::array<CommandButton*, 7> pHL{};
+    std::array<QLabel*, 7> LHL{};
 
     // Hand-over points to the windows of later features.
     std::function<void()> openDiary;
@@ -119,6 +123,9 @@ class TForm30 : public QWidget {
     void showToolLines(const std::vector<std::string>& lines);
     ToolContext toolContext() const;
     void showChosenSection();
+    void startThresholdLine(int handle);
+    void endThresholdLine();
+    void placeHandles();
 
     AppState& app_;
     TripViewModel model_;
@@ -130,6 +137,8 @@ class TForm30 : public QWidget {
     int gradient_window_ = 15;
     ToolMode tool_ = ToolMode::None;
     ToolOverlay tool_overlay_;
+    int threshold_handle_ = -1;  // the handle whose line follows the mouse
+    int threshold_y_ = 0;
 };
 
 // Renders the view of a trip file offscreen into a PNG, as `velomatix --render` does.

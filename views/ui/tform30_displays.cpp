@@ -10,6 +10,13 @@
 
 namespace vx {
 
+namespace {
+
+TripCurve HandleCurve(int k);
+int HandleType(int k);
+
+}  // namespace
+
 void TForm30::buildDisplays() {
     for (CommandButton* b :
          {SB_SO, SB_PP, SB_MI, SB_SR, SB_PA, SB_TP, SB_IN, SB_GL, SB_PR, SB_S15, SB_LZ}) {
@@ -37,6 +44,28 @@ void TForm30::buildDisplays() {
     connect(SB_S15, &CommandButton::rightClicked, this, &TForm30::SB_S15RightClick);
     connect(SB_LZ, &QToolButton::clicked, this, &TForm30::SB_LZClick);
     connect(SB_LZ, &CommandButton::rightClicked, this, &TForm30::SB_LZRightClick);
+    for (int k = 0; k < 7; ++k) {
+        auto* h = new CommandButton(QStringLiteral("pHL_%11").arg(k + 1), Show1);
+        h->setFixedSize(8, 8);
+        h->setFocusPolicy(Qt::NoFocus);
+        const QColor c = DisplayColour(CurveColour(HandleCurve(k), app_.settings.colours));
+        h->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;").arg(c.name()));
+        pHL[static_cast<std::size_t>(k)] = h;
+        connect(h, &QToolButton::clicked, this, [this, k] { startThresholdLine(k); });
+        connect(h, &CommandButton::rightClicked, this, [this, k] {
+            if (k == threshold_handle_) endThresholdLine();
+        });
+        auto* l = new QLabel(Show1);
+        l->setObjectName(QStringLiteral("LHL_%11").arg(k + 1));
+        l->hide();
+        LHL[static_cast<std::size_t>(k)] = l;
+    }
+    placeHandles();
+    Show1->toolPress = [this](int, int) {
+        if (threshold_handle_ < 0) return false;
+        endThresholdLine();  // a click on the line ends it
+        return true;
+    };
     Show1->toolMove = [this](int x, int y) { return toolMove(x, y); };
     Show1->paintTools = [this](QPainter& p) {
         const ToolOverlay& o = tool_overlay_;
@@ -44,6 +73,12 @@ void TForm30::buildDisplays() {
         if (o.marker_x) {
             p.setPen(QPen(QColor(0, 255, 255), 2));
             p.drawLine(*o.marker_x, PlotArea::kTop, *o.marker_x, bottom);
+        }
+        if (threshold_handle_ >= 0) {
+            const QColor c =
+                DisplayColour(CurveColour(HandleCurve(threshold_handle_), app_.settings.colours));
+            p.setPen(QPen(c, 1));
+            p.drawLine(PlotArea::kLeft, threshold_y_, model_.plot().right(), threshold_y_);
         }
         if (o.rect) {
             p.setPen(QPen(QColor(0, 255, 255), 1));
@@ -205,7 +240,22 @@ ToolContext TForm30::toolContext() const {
     return c;
 }
 
-bool TForm30::toolMove(int x, int /*y*/) {
+bool TForm30::toolMove(int x, int y) {
+    if (threshold_handle_ >= 0) {
+        const auto k = static_cast<std::size_t>(threshold_handle_);
+        threshold_y_ = std::clamp(y, PlotArea::kTop, model_.plot().bottom());
+        const std::optional<double> v =
+            ThresholdValueAt(HandleType(threshold_handle_), model_.plot(), app_.trip->curve_scale,
+                             app_.settings.curve_min, threshold_y_);
+        LHL[k]->setVisible(v.has_value());
+        if (v) {
+            LHL[k]->setText(QString::fromStdString(ThresholdValueText(*v)));
+            LHL[k]->adjustSize();
+            LHL[k]->move(PlotArea::kLeft + 4, threshold_y_ - LHL[k]->height());
+        }
+        placeHandles();
+        return true;
+    }
     if (tool_ == ToolMode::None || model_.displays().sorted) return false;
     tool_overlay_ = ToolOverlayAt(model_, tool_, toolContext(), x);
     showToolLines(tool_overlay_.lines);
@@ -298,6 +348,53 @@ void TForm30::SB_LZRightClick() {
     tool_ = ToolMode::None;
     tool_overlay_ = {};
     retranslate();
+}
+
+}  // namespace vx
+
+namespace vx {
+
+namespace {
+
+constexpr int kHandleTypes[] = {1, 2, 3, 4, 0, 6, 5};  // curve type of pHL_11 .. pHL_71
+constexpr TripCurve kHandleCurves[] = {
+    TripCurve::Power,    TripCurve::Cadence,  TripCurve::Speed,    TripCurve::HeartRate,
+    TripCurve::Altitude, TripCurve::Gradient, TripCurve::ClimbRate};
+
+TripCurve HandleCurve(int k) {
+    return kHandleCurves[std::clamp(k, 0, 6)];
+}
+int HandleType(int k) {
+    return kHandleTypes[std::clamp(k, 0, 6)];
+}
+
+}  // namespace
+
+void TForm30::placeHandles() {
+    // a handle at rest stands at the left edge, one row per curve; an active one at x = 31
+    for (int k = 0; k < 7; ++k) {
+        CommandButton* h = pHL[static_cast<std::size_t>(k)];
+        if (k == threshold_handle_)
+            h->move(31 - h->width(), threshold_y_ - h->height() / 2);
+        else
+            h->move(0, PlotArea::kTop + 4 + 12 * k);
+    }
+}
+
+void TForm30::startThresholdLine(int handle) {
+    threshold_handle_ = handle;
+    threshold_y_ = PlotArea::kTop + model_.plot().height / 2;
+    tool_ = ToolMode::None;
+    tool_overlay_ = {};
+    placeHandles();
+    Show1->update();
+}
+
+void TForm30::endThresholdLine() {
+    if (threshold_handle_ >= 0) LHL[static_cast<std::size_t>(threshold_handle_)]->hide();
+    threshold_handle_ = -1;
+    placeHandles();
+    Show1->update();
 }
 
 }  // namespace vx

@@ -149,6 +149,10 @@ void TripPlot::resizeEvent(QResizeEvent* e) {
 
 void TripPlot::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && toolPress && toolPress(pos.x(), pos.y())) {
+        update();
+        return;
+    }
     const ViewUpdate u = model_.MouseDown(
         pos.x(), pos.y(), e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
     if (u.repaint == Repaint::Scene) scene_dirty_ = true;

@@ -30,6 +30,7 @@ class TripPlot : public QWidget {
     // A tool that follows the mouse takes the move first (true: it did; only the overlay is
     // painted again) and paints over the image.
     std::function<bool(int x, int y)> toolMove;
+    std::function<bool(int x, int y)> toolPress;  // a left click a tool takes
     std::function<void(QPainter&)> paintTools;
     int scenePaints() const { return scene_paints_; }
 

@@ -165,6 +165,20 @@ class TripDisplaysTest : public QObject {
         QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);  // loupe off
     }
 
+    void aThresholdLineFollowsTheMouseUntilClicked() {
+        Session s;
+        QTest::mouseClick(s.view->pHL[0], Qt::LeftButton);  // power
+        const PlotArea plot = s.view->model().plot();
+        Move(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
+        QVERIFY(s.view->LHL[0]->isVisible());
+        const double expected = s.app.trip->curve_scale[1] * (plot.height - plot.height / 2) /
+                                static_cast<double>(plot.height);
+        QCOMPARE(s.view->LHL[0]->text(), QString::asprintf("%6.1f ", expected));
+        QTest::mouseClick(s.view->Show1, Qt::LeftButton, {}, QPoint(500, 200));  // on the line
+        QVERIFY(!s.view->LHL[0]->isVisible());
+        QCOMPARE(s.view->pHL[0]->x(), 0);  // back at rest
+    }
+
     void forceSearchStepsThroughTheStretches() {
         Session s;
         TripViewModel& m = s.view->model();
