@@ -140,8 +140,8 @@ void TripViewModel::BuildScene() {
         line.pen_width = CurvePenWidth(curve);
         const CurveAxis axis = AxisOf(curve, trip_.curve_scale, settings_.curve_min, factors);
         CurvePoints(xs_, drawn.first,
-                    DisplayCurveValues(curve, channels_, displays_, display_cache_, src), axis, plot_, group_columns_,
-                    line.points);
+                    DisplayCurveValues(curve, channels_, displays_, display_cache_, src), axis,
+                    plot_, group_columns_, line.points);
         if (curve == TripCurve::ClimbRate && axis.valid()) {
             s.climb_zero_y = CurveY(plot_, axis, 0);
             s.climb_zero_colour = line.colour;

@@ -16,8 +16,8 @@
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
 #include "views/trip_view_model.h"
-#include "views/view_tool_overlay.h"
 #include "views/ui/trip_plot.h"
+#include "views/view_tool_overlay.h"
 
 namespace vx {
 
