@@ -4,6 +4,8 @@
 
 #include "views/trip_view_model.h"
 
+#include "analysis/power_model.h"
+
 namespace vx {
 
 void TripViewModel::BuildDisplays(const DrawnSamples& drawn) {
@@ -73,6 +75,14 @@ Repaint TripViewModel::SetModelledPower(std::vector<float> smoothed_power) {
     display_cache_.modelled_power = std::move(smoothed_power);
     Invalidate();
     return Repaint::Scene;
+}
+
+Repaint TripViewModel::ShowModelledPower(const PowerModelParams& params) {
+    const CurveSource src = Source();
+    PowerModelRun run;
+    ComputeModelPowerRange(src.records, src.size(), channels_.altitude_mean, params, 1, src.size(),
+                           run);
+    return SetModelledPower(std::move(run.smoothed_power));
 }
 
 void TripViewModel::ChooseStretch(const ChosenStretch& c) {

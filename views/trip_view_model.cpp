@@ -430,6 +430,7 @@ ViewUpdate TripViewModel::KeyDown(ViewKey key, int digit) {
             update.request = ViewRequest::NoteText;
             break;
         case KeyCommand::HideModelledPower:
+            display_cache_.modelled_power.clear();
             Invalidate();
             update.repaint = Repaint::Scene;
             break;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/power_model_params.h"
 #include "analysis/summary_labels.h"
 #include "trip/settings.h"
 #include "trip/trip.h"
@@ -172,6 +173,10 @@ class TripViewModel {
     Repaint SetRelativePowerHr(bool on);  // SB_PP
     bool relative_power_hr() const { return relative_power_hr_; }
     Repaint SetModelledPower(std::vector<float> smoothed_power);  // empty: off
+    // The power model over samples 1 .. n-1 without changing the trip; its smoothed power is
+    // drawn against the power axis until F9.
+    Repaint ShowModelledPower(const PowerModelParams& params);
+    bool modelled_power_shown() const { return !display_cache_.modelled_power.empty(); }
     // The force search (SB_LZ); the found stretch becomes the chosen section.
     ForceSearchResult SearchForceZone();
     // The longest pedalling stretch becomes the chosen section; false when there is none.

@@ -97,6 +97,18 @@ TEST(TripViewDisplays, SortedShowsTheWholeTripAndRunningMeansReplaceTheCurves) {
     EXPECT_FALSE(m.displays.over.lines.empty());  // the overall means
 }
 
+TEST(TripViewDisplays, ModelledPowerIsDrawnUntilF9) {
+    Fixture f([](int i, TripRecord& r) { r.altitude_m = 300 + 0.02f * i; });
+    const std::size_t before = f.Displays().over.curves.size();
+    EXPECT_EQ(f.view->ShowModelledPower(PowerModelParams{}), Repaint::Scene);
+    EXPECT_TRUE(f.view->modelled_power_shown());
+    EXPECT_EQ(f.Displays().over.curves.size(), before + 1);
+    EXPECT_EQ(f.Displays().over.curves.back().pen_width, 2);
+    f.view->KeyDown(ViewKey::F9);
+    EXPECT_FALSE(f.view->modelled_power_shown());
+    EXPECT_EQ(f.Displays().over.curves.size(), before);
+}
+
 TEST(TripViewDisplays, LongestStretchBecomesTheSection) {
     Fixture f([](int i, TripRecord& r) { r.cadence_rpm = (i >= 500 && i < 800) ? 90 : 0; });
     ASSERT_TRUE(f.view->ChooseLongestPedallingStretch());
