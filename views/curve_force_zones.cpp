@@ -1,5 +1,7 @@
 #include "views/curve_force_zones.h"
 
+#include <algorithm>
+
 #include "views/curve_smoothing.h"
 
 namespace vx {
@@ -25,12 +27,13 @@ void ComputeForceMeans(const CurveSource& source, CurveChannels& channels) {
     GatedMean(source, &TripRecord::cadence_rpm, channels.cadence_mean41);
 }
 
-void MarkForceZones(const CurveSource& source, float lower_pct, float upper_pct,
-                    CurveChannels& channels) {
-    ComputeForceMeans(source, channels);
-    const std::int32_t n = source.size();
-    channels.force_zone.assign(static_cast<std::size_t>(n), 0);
-    if (n < 1) return;
+bool NextForceStretch(const CurveSource& source, float lower_pct, float upper_pct,
+                      const CurveChannels& channels, std::int32_t from, std::int32_t* first,
+                      std::int32_t* last) {
+    const std::int32_t n =
+        std::min({source.size(), static_cast<std::int32_t>(channels.power_mean41.size()),
+                  static_cast<std::int32_t>(channels.cadence_mean41.size())});
+    if (n < 1) return false;
     const float threshold = source.records[0].power_w;
     const float lower = lower_pct * threshold * 0.01f;
     const float upper = upper_pct * threshold * 0.01f;
@@ -39,7 +42,7 @@ void MarkForceZones(const CurveSource& source, float lower_pct, float upper_pct,
         return channels.cadence_mean41[i] < kForceCadenceLimit && p > lower && p < upper;
     };
     const std::int32_t stop = n - 10;
-    std::int32_t i = 1;
+    std::int32_t i = std::max(from, 1);
     while (i < stop) {
         if (!inside(i)) {
             ++i;
@@ -47,9 +50,25 @@ void MarkForceZones(const CurveSource& source, float lower_pct, float upper_pct,
         }
         std::int32_t j = i;
         while (j < stop && inside(j)) ++j;
-        if (std::int64_t{j - i} * source.interval() > kForceZoneMinSeconds)
-            for (std::int32_t k = i; k < j; ++k) channels.force_zone[k] = 1;
+        if (std::int64_t{j - i} * source.interval() > kForceZoneMinSeconds) {
+            *first = i;
+            *last = j - 1;
+            return true;
+        }
         i = j + 1;
+    }
+    return false;
+}
+
+void MarkForceZones(const CurveSource& source, float lower_pct, float upper_pct,
+                    CurveChannels& channels) {
+    ComputeForceMeans(source, channels);
+    const std::int32_t n = source.size();
+    channels.force_zone.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+    std::int32_t from = 1, first = 0, last = 0;
+    while (NextForceStretch(source, lower_pct, upper_pct, channels, from, &first, &last)) {
+        for (std::int32_t k = first; k <= last; ++k) channels.force_zone[k] = 1;
+        from = last + 2;
     }
 }
 

@@ -15,6 +15,11 @@ void ComputeForceMeans(const CurveSource& source, CurveChannels& channels);
 // zone threshold for more than 120 s. The scan ends 10 samples before the end of the trip.
 void MarkForceZones(const CurveSource& source, float lower_pct, float upper_pct,
                     CurveChannels& channels);
+// The next stretch that MarkForceZones marks, searched from sample from on: its first and
+// last sample (false when there is none before the scan's end).
+bool NextForceStretch(const CurveSource& source, float lower_pct, float upper_pct,
+                      const CurveChannels& channels, std::int32_t from, std::int32_t* first,
+                      std::int32_t* last);
 // The same with the percentages of the rider's sport-type-0 zone entry ([8] and [9]).
 void MarkForceZones(const CurveSource& source, const RiderZones& zones, CurveChannels& channels);
 

@@ -32,6 +32,8 @@ TripViewModel::TripViewModel(Trip& trip, Settings& settings) : trip_(trip), sett
 void TripViewModel::Open() {
     const CurveSource src = Source();
     MarkForceZones(src, settings_.current_zones(), channels_);
+    display_cache_.Clear();
+    force_search_.Reset();
     ValidateCurveScale(trip_.curve_scale);
     PrepareChannels(src, settings_.smoothing, Factors().altitude_factor, channels_);
     if (channels_.altitude_axis) {
@@ -109,6 +111,7 @@ void TripViewModel::BuildScene() {
     s.thresholds.clear();
     if (plot_.empty()) {
         s.curves.clear();
+        s.displays.Clear();
         return;
     }
 
@@ -127,7 +130,7 @@ void TripViewModel::BuildScene() {
 
     std::size_t used = 0;
     for (TripCurve curve : kCurveDrawOrder) {
-        if (!Shown(visible_, curve)) continue;
+        if (!Shown(visible_, curve) || displays_.sorted) continue;
         if (relative_power_hr_ && (curve == TripCurve::Power || curve == TripCurve::HeartRate))
             continue;
         if (used == s.curves.size()) s.curves.emplace_back();
@@ -136,8 +139,9 @@ void TripViewModel::BuildScene() {
         line.colour = CurveColour(curve, settings_.colours);
         line.pen_width = CurvePenWidth(curve);
         const CurveAxis axis = AxisOf(curve, trip_.curve_scale, settings_.curve_min, factors);
-        CurvePoints(xs_, drawn.first, CurveValues(curve, channels_), axis, plot_, group_columns_,
-                    line.points);
+        CurvePoints(xs_, drawn.first,
+                    DisplayCurveValues(curve, channels_, displays_, display_cache_, src), axis,
+                    plot_, group_columns_, line.points);
         if (curve == TripCurve::ClimbRate && axis.valid()) {
             s.climb_zero_y = CurveY(plot_, axis, 0);
             s.climb_zero_colour = line.colour;
@@ -145,6 +149,7 @@ void TripViewModel::BuildScene() {
     }
     s.curves.resize(used);
     s.thresholds = ThresholdMarks(plot_, labels, thresholds_);
+    BuildDisplays(drawn);
 }
 
 bool TripViewModel::DistanceAxisAvailable() const {
@@ -425,6 +430,7 @@ ViewUpdate TripViewModel::KeyDown(ViewKey key, int digit) {
             update.request = ViewRequest::NoteText;
             break;
         case KeyCommand::HideModelledPower:
+            display_cache_.modelled_power.clear();
             Invalidate();
             update.repaint = Repaint::Scene;
             break;

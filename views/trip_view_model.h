@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/power_model_params.h"
 #include "analysis/summary_labels.h"
 #include "trip/settings.h"
 #include "trip/trip.h"
@@ -27,6 +28,8 @@
 #include "views/trip_view_readout.h"
 #include "views/trip_view_scales.h"
 #include "views/trip_view_settings.h"
+#include "views/view_display_scene.h"
+#include "views/view_tools.h"
 
 namespace vx {
 
@@ -61,6 +64,7 @@ struct TripViewScene {
     std::optional<int> climb_zero_y;  // a 3 px line in the climb rate's colour
     std::int32_t climb_zero_colour = 0;
     std::vector<ThresholdMark> thresholds;  // dotted across the plot
+    DisplayScene displays;                  // the optional displays, under and over the curves
 };
 
 // Drawn over the scene; follows the mouse and the keyboard cursor.
@@ -157,6 +161,25 @@ class TripViewModel {
     // Closing: the fresh-trip flag is set, choices in progress and the settings panel end.
     void Close();
 
+    // The optional displays and the tools that choose a stretch (trip_view_displays.cpp).
+    const ViewDisplays& displays() const { return displays_; }
+    Repaint SetDisplays(const ViewDisplays& d);
+    Repaint ToggleSorted();               // SB_SO
+    Repaint SetRelativePowerHr(bool on);  // SB_PP
+    bool relative_power_hr() const { return relative_power_hr_; }
+    Repaint SetModelledPower(std::vector<float> smoothed_power);  // empty: off
+    // The power model over samples 1 .. n-1 without changing the trip; its smoothed power is
+    // drawn against the power axis until F9.
+    Repaint ShowModelledPower(const PowerModelParams& params);
+    bool modelled_power_shown() const { return !display_cache_.modelled_power.empty(); }
+    // The force search (SB_LZ); the found stretch becomes the chosen section.
+    ForceSearchResult SearchForceZone();
+    // The longest pedalling stretch becomes the chosen section; false when there is none.
+    bool ChooseLongestPedallingStretch();
+    const CurveSource CurrentSource() const { return Source(); }
+    const PlotArea& plot() const { return plot_; }
+    std::int32_t n_samples() const { return Source().size(); }
+
     // State, for the window and the tests.
     const ViewRange& range() const { return range_; }
     AxisMode axis_mode() const { return mode_; }
@@ -177,6 +200,7 @@ class TripViewModel {
     void Invalidate() { dirty_ = true; }
     void UpdateMapping();
     void BuildScene();
+    void BuildDisplays(const DrawnSamples& drawn);
     void ConfirmSample(std::int32_t sample, ViewUpdate& update);
     void ShowCursorReadouts(std::int32_t sample, int marker_x);
     void ClearMarkers();
@@ -206,6 +230,11 @@ class TripViewModel {
     SummaryPanel summary_;
     std::optional<CurveSettingsForm> panel_;
     int panel_smoothing_at_open_ = 0;
+
+    void ChooseStretch(const ChosenStretch& c);
+    ViewDisplays displays_;
+    DisplayCache display_cache_;
+    ForceSearch force_search_;
 
     TripViewScene scene_;
     TripViewOverlay overlay_;

@@ -51,44 +51,8 @@
         <translation>keine Messwerte</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>Der Name ist leer.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
-        <translation>Der Name enthält &quot;;&quot;, das die Felder einer Zeile der Fahrtenliste trennt.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
-        <translation>Der Name enthält &quot;*&quot;, das die Notiz einer Zeile der Fahrtenliste einleitet.</translation>
-    </message>
-    <message>
-        <source>The name contains a line break or another control character.</source>
-        <translation>Der Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
-        <translation>Der Name enthält &quot;/&quot; oder &quot;\&quot;, die Ordner trennen.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
-        <translation>Der Name enthält &quot;..&quot; oder ist &quot;.&quot;, was auf andere Ordner verweist.</translation>
-    </message>
-    <message>
-        <source>The name contains a character that the trip list cannot store.</source>
-        <translation>Der Name enthält ein Zeichen, das die Fahrtenliste nicht speichern kann.</translation>
-    </message>
-    <message>
-        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
-        <translation>Der Dateiname beginnt nicht mit Datum, &quot;_&quot; und Uhrzeit (JJJJMMTT_hhmmss).</translation>
-    </message>
-    <message>
-        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
-        <translation>Der Dateiname hat nach der Uhrzeit weder &quot;_&quot; noch eine Sportart-Ziffer.</translation>
-    </message>
-    <message>
-        <source>This trip list line does not have the form of an entry and is skipped.</source>
-        <translation>Diese Zeile der Fahrtenliste hat nicht die Form eines Eintrags und wird übergangen.</translation>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>Der Name braucht mindestens 2 Zeichen (A-Z, 0-9, _, Umlaute).</translation>
     </message>
     <message>
         <source>No new name entered.</source>
@@ -99,12 +63,8 @@
         <translation>CH braucht eine Fahrernummer 1..5.</translation>
     </message>
     <message>
-        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
-        <translation>Der Name braucht mindestens 2 Zeichen (A-Z, 0-9, _, Umlaute).</translation>
-    </message>
-    <message>
         <source>This folder cannot be attached.</source>
-        <translation>Dieser Ordner kann nicht eingebunden werden.</translation>
+        <translation>Dieser Ordner kann nicht angehängt werden.</translation>
     </message>
     <message>
         <source>Choose a rider.</source>
@@ -117,18 +77,6 @@
     <message>
         <source>The height is not a number.</source>
         <translation>Die Größe ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
-        <translation>Die Fahrtdatei lag ohne Listenzeile im Ordner des Fahrers; sie steht wieder in der Liste.</translation>
-    </message>
-    <message>
-        <source>A trip file of the same start without a list line was replaced by this trip.</source>
-        <translation>Eine Fahrtdatei mit demselben Start ohne Listenzeile wurde durch diese Fahrt ersetzt.</translation>
-    </message>
-    <message>
-        <source>This trip is in the rider&apos;s trip list already.</source>
-        <translation>Diese Fahrt steht schon in der Fahrtenliste des Fahrers.</translation>
     </message>
     <message>
         <source>The rider has no folder yet: choose or name a rider first.</source>
@@ -199,26 +147,6 @@
         <translation>keine gewöhnliche Datei: %1</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>%1 lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>cannot create %1: %2</source>
-        <translation>%1 lässt sich nicht anlegen: %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>cannot replace %1: %2</source>
-        <translation>%1 lässt sich nicht ersetzen: %2</translation>
-    </message>
-    <message>
-        <source>the settings file could not be read at start and is kept as it is</source>
-        <translation>die Einstellungsdatei war beim Start nicht lesbar und bleibt unverändert</translation>
-    </message>
-    <message>
         <source>Cannot open output file</source>
         <translation>Die Datei lässt sich nicht öffnen</translation>
     </message>
@@ -285,6 +213,78 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>die Einstellungsdatei war beim Start nicht lesbar und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
+        <translation>Die Fahrtdatei lag ohne Listenzeile im Ordner des Fahrers; sie steht wieder in der Liste.</translation>
+    </message>
+    <message>
+        <source>A trip file of the same start without a list line was replaced by this trip.</source>
+        <translation>Eine Fahrtdatei mit demselben Start ohne Listenzeile wurde durch diese Fahrt ersetzt.</translation>
+    </message>
+    <message>
+        <source>This trip is in the rider&apos;s trip list already.</source>
+        <translation>Diese Fahrt steht schon in der Fahrtenliste des Fahrers.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
+        <translation>Der Name enthält &quot;;&quot;, das die Felder einer Zeile der Fahrtenliste trennt.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
+        <translation>Der Name enthält &quot;*&quot;, das die Notiz einer Zeile der Fahrtenliste einleitet.</translation>
+    </message>
+    <message>
+        <source>The name contains a line break or another control character.</source>
+        <translation>Der Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
+        <translation>Der Name enthält &quot;/&quot; oder &quot;\&quot;, die Ordner trennen.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
+        <translation>Der Name enthält &quot;..&quot; oder ist &quot;.&quot;, was auf andere Ordner verweist.</translation>
+    </message>
+    <message>
+        <source>The name contains a character that the trip list cannot store.</source>
+        <translation>Der Name enthält ein Zeichen, das die Fahrtenliste nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
+        <translation>Der Dateiname beginnt nicht mit Datum, &quot;_&quot; und Uhrzeit (JJJJMMTT_hhmmss).</translation>
+    </message>
+    <message>
+        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
+        <translation>Der Dateiname hat nach der Uhrzeit weder &quot;_&quot; noch eine Sportart-Ziffer.</translation>
+    </message>
+    <message>
+        <source>This trip list line does not have the form of an entry and is skipped.</source>
+        <translation>Diese Zeile der Fahrtenliste hat nicht die Form eines Eintrags und wird übergangen.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1346,38 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Einstellungen als Standard übernehmen</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (30 Datensätze)</source>
+        <translation>Steigung zeigen (30 Datensätze)</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (60 Datensätze)</source>
+        <translation>Steigung zeigen (60 Datensätze)</translation>
+    </message>
+    <message>
+        <source>Kraft suchen</source>
+        <translation>Kraft suchen</translation>
+    </message>
+    <message>
+        <source>Max. Zeit ohne RPM-Pause</source>
+        <translation>Max. Zeit ohne RPM-Pause</translation>
+    </message>
+    <message>
+        <source>Start %1-Intervall</source>
+        <translation>Start %1-Intervall</translation>
+    </message>
+    <message>
+        <source>Kein %1-Intervall</source>
+        <translation>Kein %1-Intervall</translation>
+    </message>
+    <message>
+        <source>Keine weiteren %1-Intervalle</source>
+        <translation>Keine weiteren %1-Intervalle</translation>
     </message>
     <message>
         <source>Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick</source>

@@ -51,44 +51,8 @@
         <translation>no records</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>The name is empty.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
-        <translation>The name contains &quot;;&quot;, which separates the fields of a trip list line.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
-        <translation>The name contains &quot;*&quot;, which starts the note of a trip list line.</translation>
-    </message>
-    <message>
-        <source>The name contains a line break or another control character.</source>
-        <translation>The name contains a line break or another control character.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
-        <translation>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
-        <translation>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</translation>
-    </message>
-    <message>
-        <source>The name contains a character that the trip list cannot store.</source>
-        <translation>The name contains a character that the trip list cannot store.</translation>
-    </message>
-    <message>
-        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
-        <translation>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</translation>
-    </message>
-    <message>
-        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
-        <translation>The file name has neither &quot;_&quot; nor a sport digit after the time.</translation>
-    </message>
-    <message>
-        <source>This trip list line does not have the form of an entry and is skipped.</source>
-        <translation>This trip list line does not have the form of an entry and is skipped.</translation>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</translation>
     </message>
     <message>
         <source>No new name entered.</source>
@@ -97,10 +61,6 @@
     <message>
         <source>CH needs a rider number 1..5.</source>
         <translation>CH needs a rider number 1..5.</translation>
-    </message>
-    <message>
-        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
-        <translation>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</translation>
     </message>
     <message>
         <source>This folder cannot be attached.</source>
@@ -117,18 +77,6 @@
     <message>
         <source>The height is not a number.</source>
         <translation>The height is not a number.</translation>
-    </message>
-    <message>
-        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
-        <translation>The trip file was in the rider&apos;s folder without a list line; it is listed again.</translation>
-    </message>
-    <message>
-        <source>A trip file of the same start without a list line was replaced by this trip.</source>
-        <translation>A trip file of the same start without a list line was replaced by this trip.</translation>
-    </message>
-    <message>
-        <source>This trip is in the rider&apos;s trip list already.</source>
-        <translation>This trip is in the rider&apos;s trip list already.</translation>
     </message>
     <message>
         <source>The rider has no folder yet: choose or name a rider first.</source>
@@ -199,26 +147,6 @@
         <translation>not a regular file: %1</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>cannot read %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot create %1: %2</source>
-        <translation>cannot create %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot replace %1: %2</source>
-        <translation>cannot replace %1: %2</translation>
-    </message>
-    <message>
-        <source>the settings file could not be read at start and is kept as it is</source>
-        <translation>the settings file could not be read at start and is kept as it is</translation>
-    </message>
-    <message>
         <source>Cannot open output file</source>
         <translation>Cannot open output file</translation>
     </message>
@@ -285,6 +213,78 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>cannot replace %1: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>the settings file could not be read at start and is kept as it is</translation>
+    </message>
+    <message>
+        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
+        <translation>The trip file was in the rider&apos;s folder without a list line; it is listed again.</translation>
+    </message>
+    <message>
+        <source>A trip file of the same start without a list line was replaced by this trip.</source>
+        <translation>A trip file of the same start without a list line was replaced by this trip.</translation>
+    </message>
+    <message>
+        <source>This trip is in the rider&apos;s trip list already.</source>
+        <translation>This trip is in the rider&apos;s trip list already.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
+        <translation>The name contains &quot;;&quot;, which separates the fields of a trip list line.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
+        <translation>The name contains &quot;*&quot;, which starts the note of a trip list line.</translation>
+    </message>
+    <message>
+        <source>The name contains a line break or another control character.</source>
+        <translation>The name contains a line break or another control character.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
+        <translation>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
+        <translation>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</translation>
+    </message>
+    <message>
+        <source>The name contains a character that the trip list cannot store.</source>
+        <translation>The name contains a character that the trip list cannot store.</translation>
+    </message>
+    <message>
+        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
+        <translation>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</translation>
+    </message>
+    <message>
+        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
+        <translation>The file name has neither &quot;_&quot; nor a sport digit after the time.</translation>
+    </message>
+    <message>
+        <source>This trip list line does not have the form of an entry and is skipped.</source>
+        <translation>This trip list line does not have the form of an entry and is skipped.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1346,38 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Apply settings as default</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (30 Datensätze)</source>
+        <translation>Show gradient (30 data sets)</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (60 Datensätze)</source>
+        <translation>Show gradient (60 data sets)</translation>
+    </message>
+    <message>
+        <source>Kraft suchen</source>
+        <translation>looking for force</translation>
+    </message>
+    <message>
+        <source>Max. Zeit ohne RPM-Pause</source>
+        <translation>Max t without RPM break</translation>
+    </message>
+    <message>
+        <source>Start %1-Intervall</source>
+        <translation>Start %1 interval</translation>
+    </message>
+    <message>
+        <source>Kein %1-Intervall</source>
+        <translation>No %1 interval</translation>
+    </message>
+    <message>
+        <source>Keine weiteren %1-Intervalle</source>
+        <translation>Not more %1 intervals</translation>
     </message>
     <message>
         <source>Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick</source>

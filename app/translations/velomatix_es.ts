@@ -51,44 +51,8 @@
         <translation>sin registros</translation>
     </message>
     <message>
-        <source>The name is empty.</source>
-        <translation>El nombre está vacío.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
-        <translation>El nombre contiene &quot;;&quot;, que separa los campos de una línea de la lista de recorridos.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
-        <translation>El nombre contiene &quot;*&quot;, que inicia la nota de una línea de la lista de recorridos.</translation>
-    </message>
-    <message>
-        <source>The name contains a line break or another control character.</source>
-        <translation>El nombre contiene un salto de línea u otro carácter de control.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
-        <translation>El nombre contiene &quot;/&quot; o &quot;\&quot;, que separan carpetas.</translation>
-    </message>
-    <message>
-        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
-        <translation>El nombre contiene &quot;..&quot; o es &quot;.&quot;, que apuntan a otras carpetas.</translation>
-    </message>
-    <message>
-        <source>The name contains a character that the trip list cannot store.</source>
-        <translation>El nombre contiene un carácter que la lista de recorridos no puede guardar.</translation>
-    </message>
-    <message>
-        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
-        <translation>El nombre del archivo no empieza por una fecha, &quot;_&quot; y una hora (AAAAMMDD_hhmmss).</translation>
-    </message>
-    <message>
-        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
-        <translation>El nombre del archivo no tiene ni &quot;_&quot; ni una cifra de deporte tras la hora.</translation>
-    </message>
-    <message>
-        <source>This trip list line does not have the form of an entry and is skipped.</source>
-        <translation>Esta línea de la lista de recorridos no tiene la forma de una entrada y se omite.</translation>
+        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
+        <translation>El nombre necesita al menos 2 caracteres (A-Z, 0-9, _, diéresis).</translation>
     </message>
     <message>
         <source>No new name entered.</source>
@@ -99,12 +63,8 @@
         <translation>CH necesita un número de ciclista 1..5.</translation>
     </message>
     <message>
-        <source>The name needs at least 2 characters (A-Z, 0-9, _, umlauts).</source>
-        <translation>El nombre necesita al menos 2 caracteres (A-Z, 0-9, _, diéresis).</translation>
-    </message>
-    <message>
         <source>This folder cannot be attached.</source>
-        <translation>Esta carpeta no se puede vincular.</translation>
+        <translation>Esta carpeta no se puede abrir como ciclista.</translation>
     </message>
     <message>
         <source>Choose a rider.</source>
@@ -116,19 +76,7 @@
     </message>
     <message>
         <source>The height is not a number.</source>
-        <translation>La altura no es un número.</translation>
-    </message>
-    <message>
-        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
-        <translation>El archivo del recorrido estaba en la carpeta del ciclista sin línea en la lista; vuelve a figurar en ella.</translation>
-    </message>
-    <message>
-        <source>A trip file of the same start without a list line was replaced by this trip.</source>
-        <translation>Un archivo de recorrido con el mismo inicio y sin línea en la lista ha sido sustituido por este recorrido.</translation>
-    </message>
-    <message>
-        <source>This trip is in the rider&apos;s trip list already.</source>
-        <translation>Este recorrido ya figura en la lista de recorridos del ciclista.</translation>
+        <translation>La estatura no es un número.</translation>
     </message>
     <message>
         <source>The rider has no folder yet: choose or name a rider first.</source>
@@ -199,26 +147,6 @@
         <translation>no es un archivo normal: %1</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <translation>no se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot create %1: %2</source>
-        <translation>no se puede crear %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>no se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>cannot replace %1: %2</source>
-        <translation>no se puede sustituir %1: %2</translation>
-    </message>
-    <message>
-        <source>the settings file could not be read at start and is kept as it is</source>
-        <translation>el archivo de ajustes no se pudo leer al iniciar y queda como está</translation>
-    </message>
-    <message>
         <source>Cannot open output file</source>
         <translation>No se puede abrir el archivo</translation>
     </message>
@@ -285,6 +213,78 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede sustituir %1: %2</translation>
+    </message>
+    <message>
+        <source>the settings file could not be read at start and is kept as it is</source>
+        <translation>el archivo de ajustes no se pudo leer al iniciar y queda como está</translation>
+    </message>
+    <message>
+        <source>The trip file was in the rider&apos;s folder without a list line; it is listed again.</source>
+        <translation>El archivo del recorrido estaba en la carpeta del ciclista sin línea en la lista; vuelve a figurar en ella.</translation>
+    </message>
+    <message>
+        <source>A trip file of the same start without a list line was replaced by this trip.</source>
+        <translation>Un archivo de recorrido con el mismo inicio y sin línea en la lista ha sido sustituido por este recorrido.</translation>
+    </message>
+    <message>
+        <source>This trip is in the rider&apos;s trip list already.</source>
+        <translation>Este recorrido ya figura en la lista de recorridos del ciclista.</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>El nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;;&quot;, which separates the fields of a trip list line.</source>
+        <translation>El nombre contiene &quot;;&quot;, que separa los campos de una línea de la lista de recorridos.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;*&quot;, which starts the note of a trip list line.</source>
+        <translation>El nombre contiene &quot;*&quot;, que inicia la nota de una línea de la lista de recorridos.</translation>
+    </message>
+    <message>
+        <source>The name contains a line break or another control character.</source>
+        <translation>El nombre contiene un salto de línea u otro carácter de control.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;/&quot; or &quot;\&quot;, which separate folders.</source>
+        <translation>El nombre contiene &quot;/&quot; o &quot;\&quot;, que separan carpetas.</translation>
+    </message>
+    <message>
+        <source>The name contains &quot;..&quot; or is &quot;.&quot;, which point to other folders.</source>
+        <translation>El nombre contiene &quot;..&quot; o es &quot;.&quot;, que apuntan a otras carpetas.</translation>
+    </message>
+    <message>
+        <source>The name contains a character that the trip list cannot store.</source>
+        <translation>El nombre contiene un carácter que la lista de recorridos no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The file name does not begin with a date, &quot;_&quot; and a time (YYYYMMDD_hhmmss).</source>
+        <translation>El nombre del archivo no empieza por una fecha, &quot;_&quot; y una hora (AAAAMMDD_hhmmss).</translation>
+    </message>
+    <message>
+        <source>The file name has neither &quot;_&quot; nor a sport digit after the time.</source>
+        <translation>El nombre del archivo no tiene ni &quot;_&quot; ni una cifra de deporte tras la hora.</translation>
+    </message>
+    <message>
+        <source>This trip list line does not have the form of an entry and is skipped.</source>
+        <translation>Esta línea de la lista de recorridos no tiene la forma de una entrada y se omite.</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1346,38 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Aplicar ajustes como predeterminados</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (30 Datensätze)</source>
+        <translation>Mostrar pendiente (30 datos)</translation>
+    </message>
+    <message>
+        <source>Steigung zeigen (60 Datensätze)</source>
+        <translation>Mostrar pendiente (60 datos)</translation>
+    </message>
+    <message>
+        <source>Kraft suchen</source>
+        <translation>Buscar fuerza</translation>
+    </message>
+    <message>
+        <source>Max. Zeit ohne RPM-Pause</source>
+        <translation>Tiempo máx. sin pausa de RPM</translation>
+    </message>
+    <message>
+        <source>Start %1-Intervall</source>
+        <translation>Inicio intervalo %1</translation>
+    </message>
+    <message>
+        <source>Kein %1-Intervall</source>
+        <translation>Ningún intervalo %1</translation>
+    </message>
+    <message>
+        <source>Keine weiteren %1-Intervalle</source>
+        <translation>No hay más intervalos %1</translation>
     </message>
     <message>
         <source>Auswertung Fahrt / Statistik im Tagebuch mit Rechtsklick</source>

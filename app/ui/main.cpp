@@ -18,6 +18,7 @@
 #include "import/ui/tform570.h"
 #include "trip/paths.h"
 #include "views/ui/tform30.h"
+#include "views/ui/trip_render.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     QStringList rest, render;
     QString render_size = QStringLiteral("1600x900");
     bool render_distance = false;
+    QString render_show;
     std::optional<vx::PortTable> ports;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--data") && i + 1 < args.size())
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
                 ports->push_back(p.toStdString());
         } else if (args[i] == QLatin1String("--distance"))
             render_distance = true;
+        else if (args[i] == QLatin1String("--show") && i + 1 < args.size())
+            render_show = args[++i];
         else
             rest << args[i];
     }
@@ -71,7 +75,8 @@ int main(int argc, char** argv) {
     vx::StartUp(app, vx::ResolveDataRoot(data_option, vx::ExecutableDir()));
 
     if (!render.isEmpty()) {
-        // velomatix --render FILE.DEO OUT.png [--size WxH] [--distance]: the view as a picture
+        // velomatix --render FILE.DEO OUT.png [--size WxH] [--distance] [--show LIST]: the view
+        // as a picture
         const QStringList wh = render_size.split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
         if (w < 100 || h < 100 || w > 10000 || h > 10000) {
@@ -79,9 +84,20 @@ int main(int argc, char** argv) {
                          qPrintable(render_size));
             return 2;
         }
+        vx::RenderRequest request;
+        request.deo_path = render[0].toStdString();
+        request.png_path = render[1].toStdString();
+        request.width = w;
+        request.height = h;
+        request.distance_axis = render_distance;
+        std::string bad;
+        if (!vx::ParseDisplayChoices(render_show.toStdString(), &request.choices, &bad)) {
+            std::fprintf(stderr, "velomatix: --show knows %s, not %s\n", vx::DisplayChoiceNames(),
+                         bad.c_str());
+            return 2;
+        }
         std::string message;
-        if (!vx::RenderTripView(app, render[0].toStdString(), render[1].toStdString(), w, h,
-                                render_distance, &message)) {
+        if (!vx::RenderTripPicture(app, request, &message)) {
             std::fprintf(stderr, "velomatix: %s\n", message.c_str());
             return 2;
         }

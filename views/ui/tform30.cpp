@@ -287,6 +287,7 @@ void TForm30::build() {
     M_HILF->viewport()->installEventFilter(this);
     ZD[9]->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
+    buildDisplays();
 }
 
 void TForm30::retranslate() {
@@ -348,6 +349,7 @@ void TForm30::retranslate() {
     BU_OK->setText(tr("Übernehmen"));
     BU_NO->setText(tr("Verwerfen"));
     SB_GRUND->setText(tr("Einstellungen als Standard übernehmen"));
+    retranslateDisplays();
 }
 
 // The smoothing choices are the same in every language; altitude offers only the first seven.
@@ -472,6 +474,7 @@ void TForm30::refreshButtons() {
             SK[static_cast<std::size_t>(type)]->setChecked(
                 model_.visibility()[static_cast<std::size_t>(*curve)]);
     }
+    refreshDisplayButtons();
 }
 
 void TForm30::apply(Repaint r) {
@@ -563,6 +566,7 @@ void TForm30::showNote() {
 void TForm30::keyPressEvent(QKeyEvent* e) {
     int digit = 0;
     const auto key = KeyOf(e->key(), &digit);
+    if (e->key() == Qt::Key_F6) endThresholdLine();
     const ViewUpdate u = model_.KeyDown(*key, digit);
     if (!u.consumed) {
         QWidget::keyPressEvent(e);

@@ -19,6 +19,7 @@
 #include "app/ui/command_button.h"
 #include "views/trip_view_model.h"
 #include "views/ui/trip_plot.h"
+#include "views/view_tool_overlay.h"
 
 namespace vx {
 
@@ -54,6 +55,11 @@ class TForm30 : public QWidget {
     QFrame* P_HILF;
     QTextBrowser* M_HILF;
     CommandButton* C_HILF;
+    QLabel* L_K1;  // the force search's text
+    // threshold-line handles pHL_11 .. pHL_71 and their labels LHL_11 .. LHL_71 (power,
+    // cadence, speed, heart rate, altitude, gradient, climb rate)
+    std::array<CommandButton*, 7> pHL{};
+    std::array<QLabel*, 7> LHL{};
 
     // Hand-over points to the windows of later features.
     std::function<void()> openDiary;
@@ -77,6 +83,24 @@ class TForm30 : public QWidget {
     void BU_OKClick();
     void BU_NOClick();
     void SB_GRUNDClick();
+    // the displays and tools (tform30_displays.cpp)
+    void SB_SOClick();
+    void SB_PPClick();
+    void SB_PPRightClick();
+    void SB_MIClick();
+    void SB_MIRightClick();
+    void SB_SRClick();
+    void SB_PAClick();
+    void SB_TPClick();
+    void SB_INClick();
+    void SB_GLClick();
+    void SB_GLRightClick();
+    void SB_PRClick();
+    void SB_PRRightClick();
+    void SB_S15Click();
+    void SB_S15RightClick();
+    void SB_LZClick();
+    void SB_LZRightClick();
 
   protected:
     bool event(QEvent* e) override;
@@ -99,6 +123,17 @@ class TForm30 : public QWidget {
     void placeHelpPanel();
     void fillSmoothingList(int entries);
     CurveSettingsForm formFromPanel() const;
+    void buildDisplays();
+    void retranslateDisplays();
+    void refreshDisplayButtons();
+    void setDisplays(ViewDisplays d);
+    bool toolMove(int x, int y);
+    void showToolLines(const std::vector<std::string>& lines);
+    ToolContext toolContext() const;
+    void showChosenSection();
+    void startThresholdLine(int handle);
+    void endThresholdLine();
+    void placeHandles();
 
     AppState& app_;
     TripViewModel model_;
@@ -106,6 +141,13 @@ class TForm30 : public QWidget {
     std::optional<CurveSettingsForm> panel_form_;  // as the open settings panel was filled
     QWidget* drag_panel_ = nullptr;                // the panel being dragged, if any
     QPoint drag_from_;                             // grab point: mouse minus panel position
+    MeanFunction mean_function_ = MeanFunction::CumulativeWork;  // SB_MI
+    int lz_function_ = 0;  // SB_LZ: 0 loupe, 1 force search, 2 longest pedalling stretch
+    int gradient_window_ = 15;
+    ToolMode tool_ = ToolMode::None;
+    ToolOverlay tool_overlay_;
+    int threshold_handle_ = -1;  // the handle whose line follows the mouse
+    int threshold_y_ = 0;
 };
 
 // Renders the view of a trip file offscreen into a PNG, as `velomatix --render` does.

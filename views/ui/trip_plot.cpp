@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "views/ui/display_painters.h"
+
 namespace vx {
 
 namespace {
@@ -80,6 +82,7 @@ void PaintTripScene(QImage& image, const TripViewScene& scene) {
         p.drawText(l.x, l.y + l.line_offset * fm.height() + fm.ascent() / 2,
                    QString::fromStdString(l.text));
     }
+    PaintDisplayLayer(p, scene.displays.under, plot);
     // curves: a 1-pixel pen draws the grouped columns exactly as every sample would
     p.setClipRect(PlotArea::kLeft, PlotArea::kTop, plot.width + 1, plot.height + 1);
     std::vector<QPoint> points;
@@ -100,6 +103,7 @@ void PaintTripScene(QImage& image, const TripViewScene& scene) {
         p.drawLine(PlotArea::kLeft, *scene.climb_zero_y, plot.right(), *scene.climb_zero_y);
     }
     p.setClipping(false);
+    PaintDisplayLayer(p, scene.displays.over, plot);
     for (const ThresholdMark& t : scene.thresholds) {
         p.setPen(QPen(ColourOf(t.colour), 1, Qt::DotLine));
         p.drawLine(PlotArea::kLeft, t.y, plot.right(), t.y);
@@ -133,6 +137,7 @@ void TripPlot::paintEvent(QPaintEvent*) {
     if (o.start_marker_x)
         p.drawLine(*o.start_marker_x, PlotArea::kTop, *o.start_marker_x, plot.bottom());
     if (o.end_marker_x) p.drawLine(*o.end_marker_x, PlotArea::kTop, *o.end_marker_x, plot.bottom());
+    if (paintTools) paintTools(p);
 }
 
 void TripPlot::resizeEvent(QResizeEvent* e) {
@@ -144,6 +149,10 @@ void TripPlot::resizeEvent(QResizeEvent* e) {
 
 void TripPlot::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && toolPress && toolPress(pos.x(), pos.y())) {
+        update();
+        return;
+    }
     const ViewUpdate u = model_.MouseDown(
         pos.x(), pos.y(), e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
     if (u.repaint == Repaint::Scene) scene_dirty_ = true;
@@ -153,6 +162,10 @@ void TripPlot::mousePressEvent(QMouseEvent* e) {
 
 void TripPlot::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
+    if (toolMove && toolMove(pos.x(), pos.y())) {
+        update();
+        return;
+    }
     const ViewUpdate u = model_.MouseMove(pos.x(), pos.y());
     if (u.repaint == Repaint::Scene) scene_dirty_ = true;
     if (u.repaint != Repaint::None) update();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +27,11 @@ class TripPlot : public QWidget {
     const QImage& image();
 
     std::function<void(const ViewUpdate&)> onUpdate;  // after a mouse event
+    // A tool that follows the mouse takes the move first (true: it did; only the overlay is
+    // painted again) and paints over the image.
+    std::function<bool(int x, int y)> toolMove;
+    std::function<bool(int x, int y)> toolPress;  // a left click a tool takes
+    std::function<void(QPainter&)> paintTools;
     int scenePaints() const { return scene_paints_; }
 
   protected:

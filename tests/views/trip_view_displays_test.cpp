@@ -1,0 +1,121 @@
+// The optional displays and the stretch-choosing tools through the view model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "views/curve_fixture.h"
+#include "views/trip_view_model.h"
+
+namespace vx {
+namespace {
+
+struct Fixture {
+    std::unique_ptr<Trip> trip;
+    Settings settings = DefaultSettings();
+    std::unique_ptr<TripViewModel> view;
+    explicit Fixture(const std::function<void(int, TripRecord&)>& fill, int count = 1201) {
+        trip = test::CurveTrip(count, fill);
+        trip->records[0].power_w = 250;
+        view = std::make_unique<TripViewModel>(*trip, settings);
+        view->Open();
+        view->SetImageSize(1265, 475);  // W = 1200, H = 400
+    }
+    const DisplayScene& Displays() { return view->Scene().displays; }
+};
+
+bool AllFinite(const DisplayLayer& l) {
+    for (const DisplayCurve& c : l.curves)
+        for (const PixelPoint& p : c.points)
+            if (std::abs(p.x) >= kPixelLimit || std::abs(p.y) >= kPixelLimit) return false;
+    return true;
+}
+
+TEST(TripViewDisplays, StopsAndIntervalsOfTheShownRange) {
+    Fixture f([](int i, TripRecord& r) {
+        if (i == 300) r.pause_s = (1 << 24) | 3600;
+        r.interval_no = (i >= 100 && i < 200) ? 1 : (i >= 400 && i < 450) ? 2 : 0;
+    });
+    ViewDisplays d;
+    d.stops = true;
+    d.intervals = true;
+    EXPECT_EQ(f.view->SetDisplays(d), Repaint::Scene);
+    const DisplayLayer& under = f.Displays().under;
+    ASSERT_EQ(under.ellipses.size(), 1u);
+    std::vector<std::string> texts;
+    for (const DisplayText& t : under.texts) texts.push_back(t.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1:00:00", "  INTERVAL 1", "  INTERVAL 2"}));
+}
+
+TEST(TripViewDisplays, NoWorkNoHeartRateNoZonesDrawNothingAndNoNaN) {
+    Fixture f([](int, TripRecord& r) {
+        r.power_w = 0;
+        r.heart_rate_bpm = 0;
+        r.distance_km = 0;
+    });
+    ViewDisplays d;
+    d.cumulative_work = true;
+    d.cumulative_distance = true;
+    d.zone_bands = true;
+    f.view->SetDisplays(d);
+    f.view->SetRelativePowerHr(true);
+    const DisplayScene& s = f.Displays();
+    EXPECT_TRUE(s.over.curves.empty());
+    EXPECT_TRUE(s.under.lines.empty());
+    EXPECT_EQ(f.trip->curve_scale[7], 0);
+    EXPECT_EQ(f.trip->curve_scale[8], 0);
+}
+
+TEST(TripViewDisplays, CumulativeWorkSetsScaleSevenAndEndsAtTheTop) {
+    Fixture f([](int, TripRecord&) {});
+    ViewDisplays d;
+    d.cumulative_work = true;
+    d.gear = true;
+    f.view->SetDisplays(d);
+    const DisplayScene& s = f.Displays();
+    EXPECT_FLOAT_EQ(f.trip->curve_scale[7], 200.0f * 1200);
+    ASSERT_EQ(s.over.curves.size(), 2u);  // gear, work
+    EXPECT_EQ(s.over.curves[1].points.back().y, 50);
+    EXPECT_TRUE(AllFinite(s.over));
+}
+
+TEST(TripViewDisplays, SortedShowsTheWholeTripAndRunningMeansReplaceTheCurves) {
+    Fixture f([](int i, TripRecord& r) { r.power_w = i <= 600 ? 250 : 150; });
+    f.view->PageForward();
+    EXPECT_EQ(f.view->ToggleSorted(), Repaint::Scene);
+    EXPECT_EQ(f.view->range().first, 1);
+    EXPECT_EQ(f.view->range().end, 1201);
+    const TripViewScene& s = f.view->Scene();
+    EXPECT_TRUE(s.curves.empty());
+    EXPECT_FALSE(s.displays.over.curves.empty());
+    EXPECT_FALSE(s.displays.over.rects.empty());  // time in zones
+    f.view->ToggleSorted();
+    ViewDisplays d;
+    d.running_means = true;
+    f.view->SetDisplays(d);
+    const TripViewScene& m = f.view->Scene();
+    EXPECT_FALSE(m.curves.empty());
+    EXPECT_FALSE(m.displays.over.lines.empty());  // the overall means
+}
+
+TEST(TripViewDisplays, ModelledPowerIsDrawnUntilF9) {
+    Fixture f([](int i, TripRecord& r) { r.altitude_m = 300 + 0.02f * i; });
+    const std::size_t before = f.Displays().over.curves.size();
+    EXPECT_EQ(f.view->ShowModelledPower(PowerModelParams{}), Repaint::Scene);
+    EXPECT_TRUE(f.view->modelled_power_shown());
+    EXPECT_EQ(f.Displays().over.curves.size(), before + 1);
+    EXPECT_EQ(f.Displays().over.curves.back().pen_width, 2);
+    f.view->KeyDown(ViewKey::F9);
+    EXPECT_FALSE(f.view->modelled_power_shown());
+    EXPECT_EQ(f.Displays().over.curves.size(), before);
+}
+
+TEST(TripViewDisplays, LongestStretchBecomesTheSection) {
+    Fixture f([](int i, TripRecord& r) { r.cadence_rpm = (i >= 500 && i < 800) ? 90 : 0; });
+    ASSERT_TRUE(f.view->ChooseLongestPedallingStretch());
+    EXPECT_EQ(f.view->section(), std::make_pair(500, 800));
+    EXPECT_EQ(f.view->range().first, 480);
+    EXPECT_EQ(f.view->range().end, 830);
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,203 @@
+// The single-trip view's displays and tools pressed through its command strip, and pictures of
+// each display of a synthetic trip drawn the way `velomatix --render --show` draws them.
+#include <QProcess>
+#include <QtTest>
+#include <cmath>
+
+#include "support/temp_dir.h"
+#include "trip/deo_file.h"
+#include "trip/paths.h"
+#include "views/ui/tform30.h"
+#include "views/ui/trip_render.h"
+
+using namespace vx;
+
+namespace {
+
+// Forty minutes at one sample per second: climbs, two stops, two intervals, two stretches in
+// the force zone (low cadence near 80 % of 250 W), a freewheeling descent.
+void FillTrip(Trip& t) {
+    const int samples = 2400;
+    t.count = samples + 1;
+    t.sample_interval_s = 1;
+    TripHeader h = t.header();
+    h.zone_threshold() = 250;
+    h.sport_type() = 0;
+    t.zone_bounds = {kZoneBlockMarker, 137.5f, 187.5f, 225, 262.5f, 300, 375, 0, 0};
+    float d = 0;
+    for (int i = 1; i <= samples; ++i) {
+        TripRecord& r = t.records[static_cast<std::size_t>(i)];
+        const bool force = (i >= 400 && i < 600) || (i >= 1500 && i < 1700);
+        const bool coast = i >= 1000 && i < 1100;
+        r.time_s = i;
+        r.speed_kmh = coast ? 45 : 26 + 6 * std::sin(i / 200.0f);
+        d += r.speed_kmh / 3600;
+        r.distance_km = d;
+        r.power_w = coast ? 0 : force ? 200 : 180 + 90 * std::sin(i / 60.0f) + (i % 7) * 6;
+        r.cadence_rpm = coast ? 0 : force ? 55 : 90 + (i % 5);
+        r.heart_rate_bpm = 120 + 30 * std::sin(i / 700.0f);
+        r.altitude_m = 300 + 80 * std::sin(i / 500.0f);
+        r.temperature_c = 18 + 4 * std::sin(i / 900.0f);
+        if (i == 800) r.pause_s = 125;
+        if (i == 2000) r.pause_s = (1 << 24) | 3600;
+        r.interval_no = (i >= 1200 && i < 1400) ? 1 : (i >= 1800 && i < 1900) ? 2 : 0;
+    }
+}
+
+struct Session {
+    test::TempDir dir;
+    AppState app;
+    std::unique_ptr<TForm30> view;
+    std::string path;
+    Session() {
+        app.base = dir.path();
+        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
+        app.settings.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 0, 70, 90};
+        FillTrip(*app.trip);
+        path = dir.file("ride.DEO");
+        WriteTripPath(path, *app.trip);
+        view = std::make_unique<TForm30>(app);
+        view->resize(1200, 700);
+        view->showTrip(path, QStringLiteral("ride"), false);
+    }
+};
+
+void Move(QWidget* w, QPoint pos) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+class TripDisplaysTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void picturesOfEveryDisplay() {
+        Session s;
+        const char* const kChoices[] = {
+            "gear",         "relative",        "means",
+            "work,cumdist", "stops,intervals", "zones",
+            "colouring",    "sorted",          "legend,zones,temperature"};
+        for (const char* choice : kChoices) {
+            RenderRequest r;
+            r.deo_path = s.path;
+            r.width = 1400;
+            r.height = 700;
+            QVERIFY(ParseDisplayChoices(choice, &r.choices, nullptr));
+            QString name = QString::fromLatin1(choice).replace(QLatin1Char(','), QLatin1Char('_'));
+            r.png_path = VELOMATIX_SHOTS_DIR "/displays_" + name.toStdString() + ".png";
+            QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
+            std::string message;
+            QVERIFY2(RenderTripPicture(s.app, r, &message), message.c_str());
+            QCOMPARE(QImage(QString::fromStdString(r.png_path)).size(), QSize(1400, 700));
+        }
+        std::string bad;
+        QVERIFY(!ParseDisplayChoices("gear,nonsense", nullptr, &bad));
+        QCOMPARE(bad, std::string("nonsense"));
+    }
+
+    void theProgramTakesTheDisplayChoices() {
+        Session s;
+        const QString png = QString::fromStdString(s.dir.file("sorted.png"));
+        QProcess program;
+        program.start(QStringLiteral(VELOMATIX_PROGRAM),
+                      {QStringLiteral("--data"), QString::fromStdString(s.dir.path()),
+                       QStringLiteral("--render"), QString::fromStdString(s.path), png,
+                       QStringLiteral("--size"), QStringLiteral("600x400"),
+                       QStringLiteral("--show"), QStringLiteral("sorted")});
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QCOMPARE(QImage(png).size(), QSize(600, 400));
+        program.start(QStringLiteral(VELOMATIX_PROGRAM),
+                      {QStringLiteral("--data"), QString::fromStdString(s.dir.path()),
+                       QStringLiteral("--render"), QString::fromStdString(s.path), png,
+                       QStringLiteral("--show"), QStringLiteral("wobble")});
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains("wobble"));
+    }
+
+    void commandsSwitchTheDisplays() {
+        Session s;
+        TripViewModel& m = s.view->model();
+        QTest::mouseClick(s.view->SB_ZI, Qt::LeftButton);
+        QTest::mouseClick(s.view->SB_SO, Qt::LeftButton);
+        QVERIFY(m.displays().sorted);
+        QCOMPARE(m.range().first, 1);
+        QCOMPARE(m.range().end, 2401);
+        QVERIFY(!s.view->SB_PA->isEnabled());
+        QVERIFY(s.view->SB_SO->isEnabled());
+        QTest::mouseClick(s.view->SB_SO, Qt::LeftButton);
+        QVERIFY(!m.displays().sorted);
+        QVERIFY(s.view->SB_PA->isEnabled());
+
+        QTest::mouseClick(s.view->SB_PA, Qt::LeftButton);
+        QTest::mouseClick(s.view->SB_IN, Qt::LeftButton);
+        QTest::mouseClick(s.view->SB_SR, Qt::LeftButton);
+        QTest::mouseClick(s.view->SB_GL, Qt::RightButton);
+        QVERIFY(m.displays().stops && m.displays().intervals && m.displays().gear);
+        QVERIFY(m.displays().zone_bands && m.displays().zone_colouring);
+        QTest::mouseClick(s.view->SB_MI, Qt::LeftButton);  // cumulative work first
+        QVERIFY(m.displays().cumulative_work);
+        QTest::mouseClick(s.view->SB_MI, Qt::RightButton);  // now cumulative distance
+        QTest::mouseClick(s.view->SB_MI, Qt::LeftButton);
+        QVERIFY(m.displays().cumulative_distance);
+        QTest::mouseClick(s.view->SB_PP, Qt::LeftButton);
+        QVERIFY(m.relative_power_hr());
+        const QImage& picture = s.view->Show1->image();
+        picture.save(QStringLiteral(VELOMATIX_SHOTS_DIR "/displays_window.png"));
+        QVERIFY(!m.Scene().displays.under.empty());
+    }
+
+    void toolsFollowTheMouseWithoutRedrawingTheCurves() {
+        Session s;
+        QTest::mouseClick(s.view->SB_S15, Qt::LeftButton);
+        const int paints = s.view->Show1->scenePaints();
+        Move(s.view->Show1, QPoint(600, 300));
+        QVERIFY(s.view->ZD[0]->text().contains(QStringLiteral("[%] =")));
+        QTest::mouseClick(s.view->SB_S15, Qt::LeftButton);  // off
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);   // loupe
+        Move(s.view->Show1, QPoint(700, 300));
+        QVERIFY(s.view->ZD[0]->text().contains(QStringLiteral("[W] =")));
+        s.view->Show1->repaint();
+        QCOMPARE(s.view->Show1->scenePaints(), paints);
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);  // loupe off
+    }
+
+    void aThresholdLineFollowsTheMouseUntilClicked() {
+        Session s;
+        QTest::mouseClick(s.view->pHL[0], Qt::LeftButton);  // power
+        const PlotArea plot = s.view->model().plot();
+        Move(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
+        QVERIFY(s.view->LHL[0]->isVisible());
+        const double expected = s.app.trip->curve_scale[1] * (plot.height - plot.height / 2) /
+                                static_cast<double>(plot.height);
+        QCOMPARE(s.view->LHL[0]->text(), QString::asprintf("%6.1f ", expected));
+        QTest::mouseClick(s.view->Show1, Qt::LeftButton, {}, QPoint(500, 200));  // on the line
+        QVERIFY(!s.view->LHL[0]->isVisible());
+        QCOMPARE(s.view->pHL[0]->x(), 0);  // back at rest
+    }
+
+    void forceSearchStepsThroughTheStretches() {
+        Session s;
+        TripViewModel& m = s.view->model();
+        QTest::mouseClick(s.view->SB_LZ, Qt::RightButton);  // force search
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
+        QVERIFY(s.view->L_K1->text().contains(QStringLiteral("ZoneA")));
+        const auto first = m.section();
+        QVERIFY(first.first >= 400 && first.second < 600);
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
+        QVERIFY(m.section().first >= 1500);
+        const QString found = s.view->L_K1->text();
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
+        QVERIFY(s.view->L_K1->text() != found);             // no more
+        QTest::mouseClick(s.view->SB_LZ, Qt::RightButton);  // longest pedalling stretch
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
+        QCOMPARE(m.section().first, 1100);  // behind the freewheeling descent
+        QVERIFY(s.view->ZDP->isVisible());
+    }
+};
+
+QTEST_MAIN(TripDisplaysTest)
+#include "trip_displays_test.moc"
