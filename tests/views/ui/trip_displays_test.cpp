@@ -56,9 +56,12 @@ struct Session {
         FillTrip(*app.trip);
         path = dir.file("ride.DEO");
         WriteTripPath(path, *app.trip);
+        app.current_trip.Load(path, [&](Trip& t) {
+            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
+        });
         view = std::make_unique<TForm30>(app);
         view->resize(1200, 700);
-        view->showTrip(path, QStringLiteral("ride"), false);
+        view->showTrip(QStringLiteral("ride"), false);
     }
 };
 
@@ -171,7 +174,7 @@ class TripDisplaysTest : public QObject {
         const PlotArea plot = s.view->model().plot();
         Move(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
         QVERIFY(s.view->LHL[0]->isVisible());
-        const double expected = s.app.trip->curve_scale[1] * (plot.height - plot.height / 2) /
+        const double expected = s.app.current_trip.trip().curve_scale[1] * (plot.height - plot.height / 2) /
                                 static_cast<double>(plot.height);
         QCOMPARE(s.view->LHL[0]->text(), QString::asprintf("%6.1f ", expected));
         QTest::mouseClick(s.view->Show1, Qt::LeftButton, {}, QPoint(500, 200));  // on the line
