@@ -5,6 +5,7 @@
 #include "analysis/duration_ticks.h"
 #include "analysis/evaluation_fixture.h"
 #include "analysis/marked_totals.h"
+#include "analysis/marked_totals_format.h"
 #include "analysis/zone_bars.h"
 #include "analysis/zone_shares.h"
 
@@ -159,6 +160,33 @@ TEST(MarkedTotals, TimeWeightedAveragesSumsAndAnImplausibleNp) {
     EXPECT_DOUBLE_EQ(m.distance_km, 10);
     EXPECT_DOUBLE_EQ(m.avg_hr, 120);
     EXPECT_DOUBLE_EQ(m.avg_power_w, 0);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(MarkedTotalsLines, HundredHoursSwitchTheTimeFormat) {
+    MarkedTotals t;
+    t.entries = 2;
+    t.distance_km = 1234.5;
+    t.time_s = 100 * 3600 + 61;
+    t.climb_time_s = 3600;
+    t.np_w = 210;
+    t.intensity_factor = 0.84;
+    const auto lines = MarkedTotalsLines(t, TotalsLabels{}, DisplayFactors{}, 0, 2.0f);
+    EXPECT_EQ(lines[0], "Number of trips  =   2");
+    EXPECT_EQ(lines[1], "Total distance [km]         =  1234.5           Time =100:01:01");
+    EXPECT_EQ(lines[11], "Distance [km]               =     0.0           Time = 01:00:00");
+    EXPECT_EQ(lines[10].substr(0, 16), "Gradient > 2.00%");
+    EXPECT_NE(lines[10].find("Power(EXC 0 W) ="), std::string::npos);
+    EXPECT_EQ(MarkedTotalsLines(t, TotalsLabels{}, DisplayFactors{}, 2, 2.0f)[0],
+              "Number of sessions  =   2");
+    EXPECT_FALSE(TotalsLineShown(3, 1));
+    EXPECT_FALSE(TotalsLineShown(6, 2));
+    EXPECT_TRUE(TotalsLineShown(6, 1));
 }
 
 }  // namespace
