@@ -1052,6 +1052,14 @@
         <source>Bitte nur Zahlen eingeben</source>
         <translation>Bitte nur Zahlen eingeben</translation>
     </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
+        <translation>Statistik in Zahlen und Grafik für markierte Fahrten</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1306,6 +1314,97 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Einstellungen als Standard übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm4</name>
+    <message>
+        <source>Summen</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Leistungsspitzen</source>
+        <translation>Rechte Maustaste: Leistungsspitzen</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Anzahl Fahrten</source>
+        <translation>Anzahl Fahrten</translation>
+    </message>
+    <message>
+        <source>Anzahl Einheiten</source>
+        <translation>Anzahl Einheiten</translation>
+    </message>
+    <message>
+        <source>Leistung [W/kg]</source>
+        <translation>Leistung [W/kg]</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Leistung </source>
+        <translation>Leistung </translation>
+    </message>
+    <message>
+        <source>Leistung 1 (ohne 0 W)</source>
+        <translation>Leistung 1 (ohne 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung 2 (mit 0 W)</source>
+        <translation>Leistung 2 (mit 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung [W],   Puls [1/min],   TSS™</source>
+        <translation>Leistung [W],   Puls [1/min],   TSS™</translation>
+    </message>
+    <message>
+        <source>Kumulierte Höhe</source>
+        <translation>Kumulierte Höhe</translation>
+    </message>
+    <message>
+        <source>Anteil Trainingszonen</source>
+        <translation>Anteil Trainingszonen</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt/kg]</source>
+        <translation>Leistungsspitze [Watt/kg]</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt]</source>
+        <translation>Leistungsspitze [Watt]</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>Trainingszonen Leistung</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>Trainingszonen Puls (Rad)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>Trainingszonen Puls (Lauf)</translation>
+    </message>
+    <message>
+        <source>Anteil in %</source>
+        <translation>Anteil in %</translation>
     </message>
 </context>
 <context>

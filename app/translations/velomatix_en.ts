@@ -1052,6 +1052,14 @@
         <source>Bitte nur Zahlen eingeben</source>
         <translation>Please enter numbers only</translation>
     </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
+        <translation>Statistics in data and graphic for marked rides</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1306,6 +1314,97 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Apply settings as default</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm4</name>
+    <message>
+        <source>Summen</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Leistungsspitzen</source>
+        <translation>Right mouse button: power peaks</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Anzahl Fahrten</source>
+        <translation>Number of trips</translation>
+    </message>
+    <message>
+        <source>Anzahl Einheiten</source>
+        <translation>Number of sessions</translation>
+    </message>
+    <message>
+        <source>Leistung [W/kg]</source>
+        <translation>Power [W/kg]</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Leistung </source>
+        <translation>Power </translation>
+    </message>
+    <message>
+        <source>Leistung 1 (ohne 0 W)</source>
+        <translation>Power 1 (exc 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung 2 (mit 0 W)</source>
+        <translation>Power 2 (inc 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung [W],   Puls [1/min],   TSS™</source>
+        <translation>Power [W],   HR [1/min],   TSS™</translation>
+    </message>
+    <message>
+        <source>Kumulierte Höhe</source>
+        <translation>Cumulated altitude</translation>
+    </message>
+    <message>
+        <source>Anteil Trainingszonen</source>
+        <translation>training zones portion</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt/kg]</source>
+        <translation>Power Peak [Watt/kg]</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt]</source>
+        <translation>Power Peak [Watt]</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>training zones power</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>training zones HR (bike)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>training zones HR (run)</translation>
+    </message>
+    <message>
+        <source>Anteil in %</source>
+        <translation>Portion in %</translation>
     </message>
 </context>
 <context>

@@ -1052,6 +1052,14 @@
         <source>Bitte nur Zahlen eingeben</source>
         <translation>Introduzca solo números</translation>
     </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadística</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
+        <translation>Estadística en datos y gráfico de los recorridos marcados</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1306,6 +1314,97 @@
     <message>
         <source>Einstellungen als Standard übernehmen</source>
         <translation>Aplicar ajustes como predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm4</name>
+    <message>
+        <source>Summen</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Leistungsspitzen</source>
+        <translation>Botón derecho: picos de potencia</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Anzahl Fahrten</source>
+        <translation>Número de recorridos</translation>
+    </message>
+    <message>
+        <source>Anzahl Einheiten</source>
+        <translation>Número de sesiones</translation>
+    </message>
+    <message>
+        <source>Leistung [W/kg]</source>
+        <translation>Potencia [W/kg]</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Leistung </source>
+        <translation>Potencia </translation>
+    </message>
+    <message>
+        <source>Leistung 1 (ohne 0 W)</source>
+        <translation>Potencia 1 (sin 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung 2 (mit 0 W)</source>
+        <translation>Potencia 2 (con 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung [W],   Puls [1/min],   TSS™</source>
+        <translation>Potencia [W],   FC [1/min],   TSS™</translation>
+    </message>
+    <message>
+        <source>Kumulierte Höhe</source>
+        <translation>Altitud acumulada</translation>
+    </message>
+    <message>
+        <source>Anteil Trainingszonen</source>
+        <translation>porción de zonas de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt/kg]</source>
+        <translation>Pico de potencia [Watt/kg]</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt]</source>
+        <translation>Pico de potencia [Watt]</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>zonas de entrenamiento potencia</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>zonas de entrenamiento FC (bici)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>zonas de entrenamiento FC (carrera)</translation>
+    </message>
+    <message>
+        <source>Anteil in %</source>
+        <translation>Porción en %</translation>
     </message>
 </context>
 <context>

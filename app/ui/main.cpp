@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include "analysis/ui/tform4.h"
 #include "analysis/ui/tform400.h"
 #include "app/language_file.h"
 #include "app/startup.h"
@@ -17,6 +18,7 @@
 #include "import/ui/import_window.h"
 #include "import/ui/tform570.h"
 #include "trip/paths.h"
+#include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
 
 namespace {
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
     vx::TForm570 fit_import(app);
     vx::TForm3 diary(app);
     vx::TForm30 trip_view(app);
+    vx::TForm10 zone_pie;
+    vx::TForm4 evaluation(app, zone_pie);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
@@ -115,6 +119,9 @@ int main(int argc, char** argv) {
     main_window.openDiary = open_diary;
     diary.openTripView = [&](const std::string& path, const QString& title) {
         trip_view.showTrip(path, title, true);
+    };
+    diary.openEvaluation = [&](const std::vector<std::string>& lines, int sport_filter) {
+        evaluation.Open(lines, sport_filter);
     };
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,

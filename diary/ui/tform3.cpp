@@ -56,6 +56,7 @@ void TForm3::build() {
     SB_SOAZ = button("SB_SOAZ");
     SB_SOZA = button("SB_SOZA");
     SB_SOZA->hide();
+    SB_STAT = button("SB_STAT");
     strip->addStretch(1);
     // the data table, the comparison and the analyses come with their windows
     for (CommandButton* b : {SB_DATEN, SB_GRA2, SB_PRS, SB_PP}) b->setEnabled(false);
@@ -191,6 +192,7 @@ void TForm3::build() {
     connect(SB_NO_RIDE, &QToolButton::clicked, this, &TForm3::SB_NO_RIDEClick);
     connect(SB_SEL_ALL, &QToolButton::clicked, this, &TForm3::SB_SEL_ALLClick);
     connect(SB_SEL_ALL, &CommandButton::rightClicked, this, &TForm3::SB_SEL_ALLRightClick);
+    connect(SB_STAT, &QToolButton::clicked, this, &TForm3::SB_STATClick);
     auto sort_button = [this](bool ascending) {
         sort_ascending_ = ascending;
         LB_SORT->clear();
@@ -305,6 +307,7 @@ void TForm3::retranslate() {
     set(SB_SEL_ALL, tr("Alle"), Q(diary_.SelectAllHint(app_.settings)));
     set(SB_SOAZ, tr("Sortieren A-Z"), Q(t.sort_hint));
     set(SB_SOZA, tr("Sortieren Z-A"), Q(t.sort_hint));
+    set(SB_STAT, tr("Statistik"), tr("Statistik in Zahlen und Grafik für markierte Fahrten"));
     B_PERIOD_OK->setText(tr("Übernehmen"));
     B_PERIOD_NO->setText(tr("Verwerfen"));
     B_NOTE_OK->setText(tr("Speichern"));
@@ -368,6 +371,12 @@ void TForm3::refresh() {
     table->refresh();
     SG_DB->resizeColumnsToContents();
     app_.selection = diary_.MarkedLines(app_.trips.list);
+}
+
+void TForm3::SB_STATClick() {
+    app_.selection = diary_.MarkedLines(app_.trips.list);
+    if (!app_.selection.empty() && openEvaluation)
+        openEvaluation(app_.selection, diary_.sport_filter());
 }
 
 int TForm3::currentRow() const {

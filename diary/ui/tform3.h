@@ -37,6 +37,8 @@ class TForm3 : public QWidget {
 
     // The single-trip view for the trip now in the current trip (path, title).
     std::function<void(const std::string&, const QString&)> openTripView;
+    // The evaluation of the marked trips (list lines, sport filter).
+    std::function<void(const std::vector<std::string>&, int)> openEvaluation;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
 
@@ -44,7 +46,7 @@ class TForm3 : public QWidget {
     DiaryTableModel* table;
     QLabel* L_MSG;
     CommandButton *SB_GRAF, *SB_DATEN, *SB_AW, *SB_GRA2, *SB_PRS, *SB_PP, *SB_TRIP_KILL,
-        *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA;
+        *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA, *SB_STAT;
     QListWidget* LB_SORT;
     // search (F1) and period (F2)
     QLineEdit* E_SEARCH;
@@ -80,6 +82,7 @@ class TForm3 : public QWidget {
     void SB_NO_RIDEClick();
     void SB_SEL_ALLClick();
     void SB_SEL_ALLRightClick();
+    void SB_STATClick();
     void sortChosen(int entry);
     void cellClicked(const QModelIndex& index);
     void cellDoubleClicked(const QModelIndex& index);
