@@ -1060,6 +1060,38 @@
         <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
         <translation>Statistik in Zahlen und Grafik für markierte Fahrten</translation>
     </message>
+    <message>
+        <source>P-Dauer</source>
+        <translation>P-Dauer</translation>
+    </message>
+    <message>
+        <source>Dauer der Leistung</source>
+        <translation>Dauer der Leistung</translation>
+    </message>
+    <message>
+        <source>P-Profil</source>
+        <translation>P-Profil</translation>
+    </message>
+    <message>
+        <source>Leistungsprofil</source>
+        <translation>Leistungsprofil</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Statistik Trainingszonen</source>
+        <translation>Statistik Trainingszonen</translation>
+    </message>
+    <message>
+        <source>BLOCK 1 WÄHLEN</source>
+        <translation>BLOCK 1 WÄHLEN</translation>
+    </message>
+    <message>
+        <source>BLOCK 2 WÄHLEN</source>
+        <translation>BLOCK 2 WÄHLEN</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1479,6 +1511,33 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm5</name>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Intervall maximaler Leistung</source>
+        <translation>Intervall maximaler Leistung</translation>
+    </message>
+    <message>
+        <source>Mittel maximaler Leistung</source>
+        <translation>Mittel maximaler Leistung</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm530</name>
     <message>
         <source>Torkon aufwecken</source>
@@ -1567,6 +1626,37 @@
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm56</name>
+    <message>
+        <source>Messen</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Fahrten</source>
+        <translation>Fahrten</translation>
+    </message>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>Trainingszonen Leistung</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>Trainingszonen Puls (Rad)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>Trainingszonen Puls (Lauf)</translation>
     </message>
 </context>
 <context>

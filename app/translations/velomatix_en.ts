@@ -1060,6 +1060,38 @@
         <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
         <translation>Statistics in data and graphic for marked rides</translation>
     </message>
+    <message>
+        <source>P-Dauer</source>
+        <translation>P-duration</translation>
+    </message>
+    <message>
+        <source>Dauer der Leistung</source>
+        <translation>Duration of power</translation>
+    </message>
+    <message>
+        <source>P-Profil</source>
+        <translation>P-profile</translation>
+    </message>
+    <message>
+        <source>Leistungsprofil</source>
+        <translation>Power Profile</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Statistik Trainingszonen</source>
+        <translation>Statistic training zones</translation>
+    </message>
+    <message>
+        <source>BLOCK 1 WÄHLEN</source>
+        <translation>SELECT BLOCK 1</translation>
+    </message>
+    <message>
+        <source>BLOCK 2 WÄHLEN</source>
+        <translation>SELECT BLOCK 2</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1479,6 +1511,33 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm5</name>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Intervall maximaler Leistung</source>
+        <translation>Interval of max power</translation>
+    </message>
+    <message>
+        <source>Mittel maximaler Leistung</source>
+        <translation>Average of max power</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm530</name>
     <message>
         <source>Torkon aufwecken</source>
@@ -1567,6 +1626,37 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm56</name>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Fahrten</source>
+        <translation>Trips</translation>
+    </message>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>training zones power</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>training zones HR (bike)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>training zones HR (run)</translation>
     </message>
 </context>
 <context>

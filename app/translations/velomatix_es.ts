@@ -1060,6 +1060,38 @@
         <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
         <translation>Estadística en datos y gráfico de los recorridos marcados</translation>
     </message>
+    <message>
+        <source>P-Dauer</source>
+        <translation>P-duración</translation>
+    </message>
+    <message>
+        <source>Dauer der Leistung</source>
+        <translation>Duración de la potencia</translation>
+    </message>
+    <message>
+        <source>P-Profil</source>
+        <translation>P-perfil</translation>
+    </message>
+    <message>
+        <source>Leistungsprofil</source>
+        <translation>Perfil de potencia</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Statistik Trainingszonen</source>
+        <translation>Estadística de zonas de entrenamiento</translation>
+    </message>
+    <message>
+        <source>BLOCK 1 WÄHLEN</source>
+        <translation>SELECCIONAR BLOQUE 1</translation>
+    </message>
+    <message>
+        <source>BLOCK 2 WÄHLEN</source>
+        <translation>SELECCIONAR BLOQUE 2</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1479,6 +1511,33 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm5</name>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Intervall maximaler Leistung</source>
+        <translation>Intervalo de potencia máxima</translation>
+    </message>
+    <message>
+        <source>Mittel maximaler Leistung</source>
+        <translation>Media de potencia máxima</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm530</name>
     <message>
         <source>Torkon aufwecken</source>
@@ -1567,6 +1626,37 @@
     <message>
         <source>Schließen</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm56</name>
+    <message>
+        <source>Messen</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Fahrten</source>
+        <translation>Recorridos</translation>
+    </message>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>zonas de entrenamiento potencia</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>zonas de entrenamiento FC (bici)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>zonas de entrenamiento FC (carrera)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include "analysis/ui/tform4.h"
+#include "analysis/ui/tform5.h"
 #include "analysis/ui/tform400.h"
 #include "app/language_file.h"
 #include "app/startup.h"
@@ -19,6 +20,7 @@
 #include "import/ui/tform570.h"
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
+#include "views/ui/tform56.h"
 #include "views/ui/tform30.h"
 
 namespace {
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
     vx::TForm30 trip_view(app);
     vx::TForm10 zone_pie;
     vx::TForm4 evaluation(app, zone_pie);
+    vx::TForm5 power_scan(app);
+    vx::TForm56 zone_bars(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
@@ -122,6 +126,12 @@ int main(int argc, char** argv) {
     };
     diary.openEvaluation = [&](const std::vector<std::string>& lines, int sport_filter) {
         evaluation.Open(lines, sport_filter);
+    };
+    diary.openPowerScan = [&](const std::vector<std::string>& lines, int mode, int block1) {
+        power_scan.Open(lines, mode, block1);
+    };
+    diary.openZoneBars = [&](const std::vector<std::string>& lines, int sport_filter) {
+        zone_bars.Open(lines, sport_filter);
     };
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
