@@ -1,5 +1,6 @@
 #include "analysis/duration_ticks.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -37,6 +38,18 @@ std::vector<DurationTick> DurationTicks(double axis_max_s) {
         t += step;
     }
     return ticks;
+}
+
+std::string ScanReadoutText(double duration_s, double power_w) {
+    char text[96];
+    if (duration_s > 30) {
+        const long long t = static_cast<long long>(std::min(duration_s, 1.0e9) + 0.5);
+        std::snprintf(text, sizeof text, "  %lli:%02lli:%02lli   > %8.0f  [ WATT ]  ", t / 3600,
+                      t / 60 % 60, t % 60, power_w);
+    } else {
+        std::snprintf(text, sizeof text, "  %4.1f SEC  > %8.0f  [ WATT ]  ", duration_s, power_w);
+    }
+    return text;
 }
 
 }  // namespace vx

@@ -18,4 +18,8 @@ struct DurationTick {
 // 3600 from 14400.
 std::vector<DurationTick> DurationTicks(double axis_max_s);
 
+// The readout at a point of a scan chart: "  h:mm:ss   > power  [ WATT ]  " above 30 s,
+// "  s.s SEC  > power  [ WATT ]  " below.
+std::string ScanReadoutText(double duration_s, double power_w);
+
 }  // namespace vx

@@ -118,6 +118,7 @@ void TForm4::changeEvent(QEvent* e) {
 
 void TForm4::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) close();
+    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(14);
     QWidget::keyPressEvent(e);
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QtCharts/QChartView>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ class TForm4 : public QWidget {
     QListWidget* LBox;
     QProgressBar* P_WAIT;
     int chart_tag = 0;  // 10 power chart, 20 peaks chart
+    // The help page (F5).
+    std::function<void(int)> showHelpPage;
 
   public Q_SLOTS:
     void SB_AWZClick();

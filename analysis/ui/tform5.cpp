@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtCharts/QLineSeries>
@@ -90,6 +92,11 @@ TForm5::TForm5(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), ap
     Chart->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(Chart, 1);
     overlay_ = new DurationAxisOverlay(Chart);
+    L_READ = new QLabel(Chart->viewport());
+    L_READ->setObjectName("L_READ");
+    L_READ->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
+    L_READ->hide();
+    Chart->viewport()->installEventFilter(this);
     connect(CB_Glatt, &QComboBox::currentIndexChanged, this, &TForm5::CB_GlattChange);
     poll_.setInterval(30);
     connect(&poll_, &QTimer::timeout, this, [this] {
@@ -120,6 +127,31 @@ void TForm5::retranslate() {
 void TForm5::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(e);
+}
+
+void TForm5::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(mode_ > 3 ? 15 : 18);
+    QWidget::keyPressEvent(e);
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Chart->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+            QChart* chart = Chart->chart();
+            if (chart && !chart->series().isEmpty() && chart->plotArea().contains(at)) {
+                const QPointF v = chart->mapToValue(Chart->mapToScene(at), chart->series().first());
+                L_READ->setText(QString::fromStdString(ScanReadoutText(v.x(), v.y())));
+                L_READ->adjustSize();
+                L_READ->move(at + QPoint(10, -L_READ->height() - 4));
+                L_READ->show();
+                L_READ->raise();
+            }
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            L_READ->hide();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TForm5::closeEvent(QCloseEvent* e) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtCharts/QChartView>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ class TForm5 : public QWidget {
     QComboBox* CB_Glatt;
     QLabel* L_Glatt;
     QProgressBar* P_WAIT;
+    QLabel* L_READ;  // the readout while the mouse is pressed in the chart
+
+    // The help page (F5).
+    std::function<void(int)> showHelpPage;
 
   public Q_SLOTS:
     void SB_01Click();
@@ -49,6 +54,8 @@ class TForm5 : public QWidget {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void retranslate();

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include "analysis/ui/tform4.h"
-#include "analysis/ui/tform5.h"
 #include "analysis/ui/tform400.h"
+#include "analysis/ui/tform5.h"
 #include "app/language_file.h"
 #include "app/startup.h"
 #include "app/ui/application.h"
@@ -20,8 +20,8 @@
 #include "import/ui/tform570.h"
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
-#include "views/ui/tform56.h"
 #include "views/ui/tform30.h"
+#include "views/ui/tform56.h"
 
 namespace {
 
@@ -133,6 +133,14 @@ int main(int argc, char** argv) {
     diary.openZoneBars = [&](const std::vector<std::string>& lines, int sport_filter) {
         zone_bars.Open(lines, sport_filter);
     };
+    auto show_help = [&](int page) {
+        const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
+                                                  app.settings.data_source);
+        if (!file.empty()) help.ShowPageFile(QString::fromStdString(file));
+    };
+    evaluation.showHelpPage = show_help;
+    power_scan.showHelpPage = show_help;
+    zone_bars.showHelpPage = show_help;
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);

@@ -104,6 +104,8 @@ TEST(DurationTicks, StepsGrowWithTheDuration) {
     EXPECT_EQ(ticks.back().label, "5:00:00");
     for (const DurationTick& t : ticks) EXPECT_LT(t.seconds, 20000);
     EXPECT_TRUE(DurationTicks(1).empty());
+    EXPECT_EQ(ScanReadoutText(3725.4, 251.4), "  1:02:05   >      251  [ WATT ]  ");
+    EXPECT_EQ(ScanReadoutText(12.34, 600), "  12.3 SEC  >      600  [ WATT ]  ");
 }
 
 std::string Line(int number, bool manual = false) {

@@ -1,5 +1,6 @@
 #include "views/ui/tform56.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -177,6 +178,11 @@ void TForm56::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(a.right() + 30, ly - m.ascent(), 10, 10), ZoneColor(j));
         p.drawText(a.right() + 44, ly, QString::asprintf(" %-5.5s ", kZoneNames[j]));
     }
+}
+
+void TForm56::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(13);
+    QWidget::keyPressEvent(e);
 }
 
 void TForm56::SB_ZOClick() {

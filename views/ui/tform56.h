@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class TForm56 : public QWidget {
     const std::vector<BarSet>& sets() const { return sets_; }
     int zones_shown() const { return shown_; }
 
+    // The help page (F5).
+    std::function<void(int)> showHelpPage;
+
     CommandButton* SB_ZO;
     QLabel* L_ZO;
 
@@ -40,6 +44,7 @@ class TForm56 : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     QRect barArea() const;

@@ -91,6 +91,13 @@ class TForm5Test : public QObject {
         QVERIFY(raw && raw->count() > 0);
         QCOMPARE(raw->at(0).x(), 1200.0);  // 20 minutes above every level below 250 W
         QCOMPARE(raw->at(0).y(), 249.0);
+        const QPoint middle =
+            r.scan->Chart->mapFromScene(r.scan->Chart->chart()->plotArea().center());
+        QTest::mousePress(r.scan->Chart->viewport(), Qt::LeftButton, {}, middle);
+        QVERIFY(r.scan->L_READ->isVisible());
+        QVERIFY(r.scan->L_READ->text().contains(QStringLiteral("[ WATT ]")));
+        QTest::mouseRelease(r.scan->Chart->viewport(), Qt::LeftButton, {}, middle);
+        QVERIFY(!r.scan->L_READ->isVisible());
 
         r.Mark("13.03.2014");
         QTest::mouseClick(r.diary->SB_PA, Qt::LeftButton);
