@@ -126,6 +126,23 @@ TEST(PowerProfile, BestMeansOfAHandBuiltRide) {
     EXPECT_EQ(profile.back().window, 71);  // reaches 98 - 27
 }
 
+TEST(PowerProfile, MatchesTheWindowByWindowMeansOnARandomRide) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> power(0, 900);
+    Trip trip = test::MakeTrip(9001, 1, [&](int, TripRecord& r) { r.power_w = power(random); });
+    const RecordRange range = ProfileRange(trip);
+    for (const ProfilePoint& p : PowerProfile(trip, range)) {
+        double best = 0;
+        for (int start = range.first; start + p.window - 1 <= range.last; ++start) {
+            double sum = 0;
+            for (int i = start; i < start + p.window; ++i) sum += trip.records[i].power_w;
+            best = std::max(best, sum / p.window);
+        }
+        ASSERT_NEAR(p.best_w, best, 1e-3) << p.window;
+        if (p.window > 300) break;  // the long windows would make the check slow
+    }
+}
+
 TEST(BlockEnvelope, TwoSecondRidesFillEvenDurationsOnlyAndStayInsideTheEnvelope) {
     BlockEnvelope envelope;
     AddTripToEnvelope(envelope, test::MakeTrip(301, 2));
