@@ -1092,6 +1092,10 @@
         <source>BLOCK 2 WÄHLEN</source>
         <translation>BLOCK 2 WÄHLEN</translation>
     </message>
+    <message>
+        <source>Bitte 2 Fahrten wählen</source>
+        <translation>Bitte 2 Fahrten wählen</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>

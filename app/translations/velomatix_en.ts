@@ -1092,6 +1092,10 @@
         <source>BLOCK 2 WÄHLEN</source>
         <translation>SELECT BLOCK 2</translation>
     </message>
+    <message>
+        <source>Bitte 2 Fahrten wählen</source>
+        <translation>Please select 2 trips</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>

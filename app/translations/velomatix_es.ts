@@ -1092,6 +1092,10 @@
         <source>BLOCK 2 WÄHLEN</source>
         <translation>SELECCIONAR BLOQUE 2</translation>
     </message>
+    <message>
+        <source>Bitte 2 Fahrten wählen</source>
+        <translation>Por favor seleccione 2 recorridos</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>

@@ -384,9 +384,15 @@ void TForm3::refresh() {
 }
 
 void TForm3::SB_STATClick() {
-    app_.selection = diary_.MarkedLines(app_.trips.list);
-    if (!app_.selection.empty() && openEvaluation)
-        openEvaluation(app_.selection, diary_.sport_filter());
+    // the marked trips of the sport the diary shows
+    app_.selection.clear();
+    for (const std::string& line : diary_.MarkedLines(app_.trips.list))
+        if (SportDigitOfLine(line) == diary_.sport_filter()) app_.selection.push_back(line);
+    if (app_.selection.size() < 2) {
+        L_MSG->setText(tr("Bitte 2 Fahrten wählen"));
+        return;
+    }
+    if (openEvaluation) openEvaluation(app_.selection, diary_.sport_filter());
 }
 
 void TForm3::SB_PTClick() {

@@ -102,10 +102,12 @@ class TForm4Test : public QObject {
         QVERIFY(!r.pie->isVisible());
     }
 
-    void nothingMarkedOpensNothing() {
+    void oneMarkedTripIsNotEnough() {
         Root r;
+        r.ClickDateCell(kDiaryFirstEntryRow);
         QTest::mouseClick(r.diary->SB_STAT, Qt::LeftButton);
         QVERIFY(!r.evaluation->isVisible());
+        QVERIFY(!r.diary->message().isEmpty());
     }
 };
 
