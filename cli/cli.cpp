@@ -76,6 +76,29 @@ const std::vector<Command>& Commands() {
          "records N..M as a selection (M defaults to the trip's last record). A trip (or range)\n"
          "whose temperature samples all read 0 has none: its averages print as \"-\".\n",
          SummaryCommand},
+        {"scan", "power scans of DEO trip files: power profile, time above power, zone times",
+         "usage: velomatix-cli [--data DIR] scan profile FILE.DEO...\n"
+         "       velomatix-cli [--data DIR] scan above FILE.DEO [--smoothing 0..9]\n"
+         "       velomatix-cli [--data DIR] scan zones FILE.DEO...\n"
+         "profile prints trips and one line \"profile: DURATION_S BEST_W\" per window length:\n"
+         "the best mean power over that duration; with several files the best over all of them\n"
+         "at each duration. above prints smoothing, max_w and one line \"above: LEVEL_W SECONDS\"\n"
+         "per power level, highest first down to 21 W: the longest time the power (smoothed\n"
+         "with level 0..9, default 0) stayed above the level. zones prints trips, zones_shown,\n"
+         "total_s and one line \"zone.K: SECONDS PERCENT\" per zone shown, summed over the\n"
+         "files (power trips by power, heart-rate trips by heart rate, each with its own\n"
+         "bounds; a value on a bound counts to the lower zone). Files need 60 records or more;\n"
+         "profile and above need trips with power.\n",
+         ScanCommand},
+        {"totals", "totals of marked trips: distance, time, NP, IF, TSS, averages and maxima",
+         "usage: velomatix-cli [--data DIR] totals NUMBER... [--rider NAME]\n"
+         "Prints the totals of the evaluation of marked trips from the summary store: entries,\n"
+         "distance_km, time_s, np_w, if, tss, avg_power_w, avg_power_nonzero_w, max_power_w,\n"
+         "avg_speed_kmh, max_speed_kmh, avg_cadence, max_cadence, avg_hr, max_hr, work_kj, kcal,\n"
+         "ascent_m, avg_power_climb_w, climb_distance_km, climb_time_s and climb_speed_kmh.\n"
+         "Averages are weighted with each trip's time; an NP above 2000 W counts as 0 with its IF\n"
+         "and TSS.\n",
+         TotalsCommand},
         {"model-power", "compute the modelled power of a DEO trip file",
          "usage: velomatix-cli [--data DIR] model-power FILE.DEO [--apply] [--params FILE]\n"
          "Runs the power model with the current rider and the power model parameters of the data\n"

@@ -42,6 +42,8 @@ int SummaryCommand(Context& ctx);
 int ModelPowerCommand(Context& ctx);
 int FitDumpCommand(Context& ctx);
 int DeviceCommand(Context& ctx);
+int ScanCommand(Context& ctx);
+int TotalsCommand(Context& ctx);
 
 // Runs the tool; returns the exit code (0 ok, 2 failure).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

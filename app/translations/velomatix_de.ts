@@ -1096,6 +1096,50 @@
         <source>Bitte nur Zahlen eingeben</source>
         <translation>Bitte nur Zahlen eingeben</translation>
     </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
+        <translation>Statistik in Zahlen und Grafik für markierte Fahrten</translation>
+    </message>
+    <message>
+        <source>P-Dauer</source>
+        <translation>P-Dauer</translation>
+    </message>
+    <message>
+        <source>Dauer der Leistung</source>
+        <translation>Dauer der Leistung</translation>
+    </message>
+    <message>
+        <source>P-Profil</source>
+        <translation>P-Profil</translation>
+    </message>
+    <message>
+        <source>Leistungsprofil</source>
+        <translation>Leistungsprofil</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Statistik Trainingszonen</source>
+        <translation>Statistik Trainingszonen</translation>
+    </message>
+    <message>
+        <source>BLOCK 1 WÄHLEN</source>
+        <translation>BLOCK 1 WÄHLEN</translation>
+    </message>
+    <message>
+        <source>BLOCK 2 WÄHLEN</source>
+        <translation>BLOCK 2 WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Bitte 2 Fahrten wählen</source>
+        <translation>Bitte 2 Fahrten wählen</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1389,6 +1433,97 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm4</name>
+    <message>
+        <source>Summen</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Leistungsspitzen</source>
+        <translation>Rechte Maustaste: Leistungsspitzen</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Anzahl Fahrten</source>
+        <translation>Anzahl Fahrten</translation>
+    </message>
+    <message>
+        <source>Anzahl Einheiten</source>
+        <translation>Anzahl Einheiten</translation>
+    </message>
+    <message>
+        <source>Leistung [W/kg]</source>
+        <translation>Leistung [W/kg]</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Leistung </source>
+        <translation>Leistung </translation>
+    </message>
+    <message>
+        <source>Leistung 1 (ohne 0 W)</source>
+        <translation>Leistung 1 (ohne 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung 2 (mit 0 W)</source>
+        <translation>Leistung 2 (mit 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung [W],   Puls [1/min],   TSS™</source>
+        <translation>Leistung [W],   Puls [1/min],   TSS™</translation>
+    </message>
+    <message>
+        <source>Kumulierte Höhe</source>
+        <translation>Kumulierte Höhe</translation>
+    </message>
+    <message>
+        <source>Anteil Trainingszonen</source>
+        <translation>Anteil Trainingszonen</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt/kg]</source>
+        <translation>Leistungsspitze [Watt/kg]</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt]</source>
+        <translation>Leistungsspitze [Watt]</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>Trainingszonen Leistung</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>Trainingszonen Puls (Rad)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>Trainingszonen Puls (Lauf)</translation>
+    </message>
+    <message>
+        <source>Anteil in %</source>
+        <translation>Anteil in %</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm400</name>
     <message>
         <source>Grundlagen der Leistungsberechnung</source>
@@ -1457,6 +1592,33 @@
     <message>
         <source>Die Fahrt ist zu kurz für diese Mittelungsbasis</source>
         <translation>Die Fahrt ist zu kurz für diese Mittelungsbasis</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm5</name>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Intervall maximaler Leistung</source>
+        <translation>Intervall maximaler Leistung</translation>
+    </message>
+    <message>
+        <source>Mittel maximaler Leistung</source>
+        <translation>Mittel maximaler Leistung</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1746,37 @@
     <message>
         <source>Die Fahrt war zu lang und wurde gekürzt</source>
         <translation>Die Fahrt war zu lang und wurde gekürzt</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm56</name>
+    <message>
+        <source>Messen</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Fahrten</source>
+        <translation>Fahrten</translation>
+    </message>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>Trainingszonen Leistung</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>Trainingszonen Puls (Rad)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>Trainingszonen Puls (Lauf)</translation>
     </message>
 </context>
 <context>

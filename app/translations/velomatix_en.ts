@@ -1096,6 +1096,50 @@
         <source>Bitte nur Zahlen eingeben</source>
         <translation>Please enter numbers only</translation>
     </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
+        <translation>Statistics in data and graphic for marked rides</translation>
+    </message>
+    <message>
+        <source>P-Dauer</source>
+        <translation>P-duration</translation>
+    </message>
+    <message>
+        <source>Dauer der Leistung</source>
+        <translation>Duration of power</translation>
+    </message>
+    <message>
+        <source>P-Profil</source>
+        <translation>P-profile</translation>
+    </message>
+    <message>
+        <source>Leistungsprofil</source>
+        <translation>Power Profile</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Statistik Trainingszonen</source>
+        <translation>Statistic training zones</translation>
+    </message>
+    <message>
+        <source>BLOCK 1 WÄHLEN</source>
+        <translation>SELECT BLOCK 1</translation>
+    </message>
+    <message>
+        <source>BLOCK 2 WÄHLEN</source>
+        <translation>SELECT BLOCK 2</translation>
+    </message>
+    <message>
+        <source>Bitte 2 Fahrten wählen</source>
+        <translation>Please select 2 trips</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1389,6 +1433,97 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm4</name>
+    <message>
+        <source>Summen</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Leistungsspitzen</source>
+        <translation>Right mouse button: power peaks</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Anzahl Fahrten</source>
+        <translation>Number of trips</translation>
+    </message>
+    <message>
+        <source>Anzahl Einheiten</source>
+        <translation>Number of sessions</translation>
+    </message>
+    <message>
+        <source>Leistung [W/kg]</source>
+        <translation>Power [W/kg]</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Leistung </source>
+        <translation>Power </translation>
+    </message>
+    <message>
+        <source>Leistung 1 (ohne 0 W)</source>
+        <translation>Power 1 (exc 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung 2 (mit 0 W)</source>
+        <translation>Power 2 (inc 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung [W],   Puls [1/min],   TSS™</source>
+        <translation>Power [W],   HR [1/min],   TSS™</translation>
+    </message>
+    <message>
+        <source>Kumulierte Höhe</source>
+        <translation>Cumulated altitude</translation>
+    </message>
+    <message>
+        <source>Anteil Trainingszonen</source>
+        <translation>training zones portion</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt/kg]</source>
+        <translation>Power Peak [Watt/kg]</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt]</source>
+        <translation>Power Peak [Watt]</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>training zones power</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>training zones HR (bike)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>training zones HR (run)</translation>
+    </message>
+    <message>
+        <source>Anteil in %</source>
+        <translation>Portion in %</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm400</name>
     <message>
         <source>Grundlagen der Leistungsberechnung</source>
@@ -1457,6 +1592,33 @@
     <message>
         <source>Die Fahrt ist zu kurz für diese Mittelungsbasis</source>
         <translation>The ride is too short for this average base</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm5</name>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Intervall maximaler Leistung</source>
+        <translation>Interval of max power</translation>
+    </message>
+    <message>
+        <source>Mittel maximaler Leistung</source>
+        <translation>Average of max power</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1746,37 @@
     <message>
         <source>Die Fahrt war zu lang und wurde gekürzt</source>
         <translation>The trip was too long and has been cut</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm56</name>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Fahrten</source>
+        <translation>Trips</translation>
+    </message>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>training zones power</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>training zones HR (bike)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>training zones HR (run)</translation>
     </message>
 </context>
 <context>

@@ -1096,6 +1096,50 @@
         <source>Bitte nur Zahlen eingeben</source>
         <translation>Introduzca solo números</translation>
     </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadística</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten</source>
+        <translation>Estadística en datos y gráfico de los recorridos marcados</translation>
+    </message>
+    <message>
+        <source>P-Dauer</source>
+        <translation>P-duración</translation>
+    </message>
+    <message>
+        <source>Dauer der Leistung</source>
+        <translation>Duración de la potencia</translation>
+    </message>
+    <message>
+        <source>P-Profil</source>
+        <translation>P-perfil</translation>
+    </message>
+    <message>
+        <source>Leistungsprofil</source>
+        <translation>Perfil de potencia</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Statistik Trainingszonen</source>
+        <translation>Estadística de zonas de entrenamiento</translation>
+    </message>
+    <message>
+        <source>BLOCK 1 WÄHLEN</source>
+        <translation>SELECCIONAR BLOQUE 1</translation>
+    </message>
+    <message>
+        <source>BLOCK 2 WÄHLEN</source>
+        <translation>SELECCIONAR BLOQUE 2</translation>
+    </message>
+    <message>
+        <source>Bitte 2 Fahrten wählen</source>
+        <translation>Por favor seleccione 2 recorridos</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>
@@ -1389,6 +1433,97 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm4</name>
+    <message>
+        <source>Summen</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Zonen</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Leistungsspitzen</source>
+        <translation>Botón derecho: picos de potencia</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Anzahl Fahrten</source>
+        <translation>Número de recorridos</translation>
+    </message>
+    <message>
+        <source>Anzahl Einheiten</source>
+        <translation>Número de sesiones</translation>
+    </message>
+    <message>
+        <source>Leistung [W/kg]</source>
+        <translation>Potencia [W/kg]</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Leistung </source>
+        <translation>Potencia </translation>
+    </message>
+    <message>
+        <source>Leistung 1 (ohne 0 W)</source>
+        <translation>Potencia 1 (sin 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung 2 (mit 0 W)</source>
+        <translation>Potencia 2 (con 0 W)</translation>
+    </message>
+    <message>
+        <source>Leistung [W],   Puls [1/min],   TSS™</source>
+        <translation>Potencia [W],   FC [1/min],   TSS™</translation>
+    </message>
+    <message>
+        <source>Kumulierte Höhe</source>
+        <translation>Altitud acumulada</translation>
+    </message>
+    <message>
+        <source>Anteil Trainingszonen</source>
+        <translation>porción de zonas de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt/kg]</source>
+        <translation>Pico de potencia [Watt/kg]</translation>
+    </message>
+    <message>
+        <source>Leistungsspitze [Watt]</source>
+        <translation>Pico de potencia [Watt]</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>zonas de entrenamiento potencia</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>zonas de entrenamiento FC (bici)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>zonas de entrenamiento FC (carrera)</translation>
+    </message>
+    <message>
+        <source>Anteil in %</source>
+        <translation>Porción en %</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm400</name>
     <message>
         <source>Grundlagen der Leistungsberechnung</source>
@@ -1457,6 +1592,33 @@
     <message>
         <source>Die Fahrt ist zu kurz für diese Mittelungsbasis</source>
         <translation>El recorrido es demasiado corto para esta base de promedio</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm5</name>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Intervall maximaler Leistung</source>
+        <translation>Intervalo de potencia máxima</translation>
+    </message>
+    <message>
+        <source>Mittel maximaler Leistung</source>
+        <translation>Media de potencia máxima</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1746,37 @@
     <message>
         <source>Die Fahrt war zu lang und wurde gekürzt</source>
         <translation>El recorrido era demasiado largo y se ha recortado</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm56</name>
+    <message>
+        <source>Messen</source>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Fahrten</source>
+        <translation>Recorridos</translation>
+    </message>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Leistung</source>
+        <translation>zonas de entrenamiento potencia</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Rad)</source>
+        <translation>zonas de entrenamiento FC (bici)</translation>
+    </message>
+    <message>
+        <source>Trainingszonen Puls (Lauf)</source>
+        <translation>zonas de entrenamiento FC (carrera)</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include "analysis/ui/tform4.h"
 #include "analysis/ui/tform400.h"
+#include "analysis/ui/tform5.h"
 #include "app/language_file.h"
 #include "app/startup.h"
 #include "app/ui/application.h"
@@ -17,8 +19,10 @@
 #include "import/ui/import_window.h"
 #include "import/ui/tform570.h"
 #include "trip/paths.h"
+#include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
 #include "views/ui/trip_render.h"
+#include "views/ui/tform56.h"
 
 namespace {
 
@@ -111,6 +115,10 @@ int main(int argc, char** argv) {
     vx::TForm570 fit_import(app);
     vx::TForm3 diary(app);
     vx::TForm30 trip_view(app);
+    vx::TForm10 zone_pie;
+    vx::TForm4 evaluation(app, zone_pie);
+    vx::TForm5 power_scan(app);
+    vx::TForm56 zone_bars(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
@@ -135,6 +143,23 @@ int main(int argc, char** argv) {
     };
     diary.openTripView = [&](const QString& title) { trip_view.showTrip(title, true); };
     diary.onClosed = [&] { main_window.flushInfo(); };
+    diary.openEvaluation = [&](const std::vector<std::string>& lines, int sport_filter) {
+        evaluation.Open(lines, sport_filter);
+    };
+    diary.openPowerScan = [&](const std::vector<std::string>& lines, int mode, int block1) {
+        power_scan.Open(lines, mode, block1);
+    };
+    diary.openZoneBars = [&](const std::vector<std::string>& lines, int sport_filter) {
+        zone_bars.Open(lines, sport_filter);
+    };
+    auto show_help = [&](int page) {
+        const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
+                                                  app.settings.data_source);
+        if (!file.empty()) help.ShowPageFile(QString::fromStdString(file));
+    };
+    evaluation.showHelpPage = show_help;
+    power_scan.showHelpPage = show_help;
+    zone_bars.showHelpPage = show_help;
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);

@@ -58,6 +58,10 @@ void TForm3::build() {
     SB_SOAZ = button("SB_SOAZ");
     SB_SOZA = button("SB_SOZA");
     SB_SOZA->hide();
+    SB_STAT = button("SB_STAT");
+    SB_PT = button("SB_PT");
+    SB_PA = button("SB_PA");
+    SB_STA2 = button("SB_STA2");
     strip->addStretch(1);
     // the data table, the comparison and the analyses come with their windows
     for (CommandButton* b : {SB_DATEN, SB_GRA2, SB_PRS, SB_PP}) b->setEnabled(false);
@@ -202,6 +206,10 @@ void TForm3::build() {
     connect(SB_NO_RIDE, &QToolButton::clicked, this, &TForm3::SB_NO_RIDEClick);
     connect(SB_SEL_ALL, &QToolButton::clicked, this, &TForm3::SB_SEL_ALLClick);
     connect(SB_SEL_ALL, &CommandButton::rightClicked, this, &TForm3::SB_SEL_ALLRightClick);
+    connect(SB_STAT, &QToolButton::clicked, this, &TForm3::SB_STATClick);
+    connect(SB_PT, &QToolButton::clicked, this, &TForm3::SB_PTClick);
+    connect(SB_PA, &QToolButton::clicked, this, &TForm3::SB_PAClick);
+    connect(SB_STA2, &QToolButton::clicked, this, &TForm3::SB_STA2Click);
     auto sort_button = [this](bool ascending) {
         sort_ascending_ = ascending;
         LB_SORT->clear();
@@ -316,6 +324,10 @@ void TForm3::retranslate() {
     set(SB_SEL_ALL, tr("Alle"), Q(diary_.SelectAllHint(app_.settings)));
     set(SB_SOAZ, tr("Sortieren A-Z"), Q(t.sort_hint));
     set(SB_SOZA, tr("Sortieren Z-A"), Q(t.sort_hint));
+    set(SB_STAT, tr("Statistik"), tr("Statistik in Zahlen und Grafik für markierte Fahrten"));
+    set(SB_PT, tr("P-Dauer"), tr("Dauer der Leistung"));
+    set(SB_PA, tr("P-Profil"), tr("Leistungsprofil"));
+    set(SB_STA2, tr("Zonen"), tr("Statistik Trainingszonen"));
     B_PERIOD_OK->setText(tr("Übernehmen"));
     B_PERIOD_NO->setText(tr("Verwerfen"));
     B_NOTE_OK->setText(tr("Speichern"));
@@ -367,6 +379,7 @@ void TForm3::openFromMainWindow() {
 }
 
 void TForm3::activate(bool from_main_window) {
+    power_blocks_pressed_ = false;
     QProgressDialog progress(tr("BITTE WARTEN"), QString(), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -393,6 +406,51 @@ void TForm3::refresh() {
     table->refresh();
     SG_DB->resizeColumnsToContents();
     app_.selection = diary_.MarkedLines(app_.trips.list);
+}
+
+void TForm3::SB_STATClick() {
+    // the marked trips of the sport the diary shows
+    app_.selection.clear();
+    for (const std::string& line : diary_.MarkedLines(app_.trips.list))
+        if (SportDigitOfLine(line) == diary_.sport_filter()) app_.selection.push_back(line);
+    if (app_.selection.size() < 2) {
+        L_MSG->setText(tr("Bitte 2 Fahrten wählen"));
+        return;
+    }
+    if (openEvaluation) openEvaluation(app_.selection, diary_.sport_filter());
+}
+
+void TForm3::SB_PTClick() {
+    app_.selection = diary_.MarkedLines(app_.trips.list);
+    if (!app_.selection.empty() && openPowerScan) openPowerScan(app_.selection, 0, 0);
+}
+
+namespace {
+
+QString BlockPromptText(BlockPrompt prompt) {
+    return prompt == BlockPrompt::SelectBlock1   ? TForm3::tr("BLOCK 1 WÄHLEN")
+           : prompt == BlockPrompt::SelectBlock2 ? TForm3::tr("BLOCK 2 WÄHLEN")
+                                                 : QString();
+}
+
+}  // namespace
+
+void TForm3::SB_PAClick() {
+    const BlockStep step = power_blocks_.Press(diary_.MarkedLines(app_.trips.list), true,
+                                               !power_blocks_pressed_);
+    power_blocks_pressed_ = true;
+    L_MSG->setText(BlockPromptText(step.prompt));
+    if (!step.open) return;
+    app_.selection = power_blocks_.list();
+    if (openPowerScan) openPowerScan(app_.selection, step.mode, step.block1_count);
+}
+
+void TForm3::SB_STA2Click() {
+    const BlockStep step = zone_blocks_.Press(diary_.MarkedLines(app_.trips.list), false, false);
+    L_MSG->setText(BlockPromptText(step.prompt));
+    if (!step.open) return;
+    app_.selection = zone_blocks_.list();
+    if (openZoneBars) openZoneBars(app_.selection, diary_.sport_filter());
 }
 
 int TForm3::currentRow() const {

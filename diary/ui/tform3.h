@@ -20,6 +20,7 @@
 
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
+#include "diary/block_selection.h"
 #include "diary/diary_model.h"
 #include "diary/ui/diary_table_model.h"
 
@@ -42,6 +43,12 @@ class TForm3 : public QWidget {
     std::function<void(const QString&)> openTripView;
     // After the diary closed (its changes are saved then).
     std::function<void()> onClosed;
+    // The evaluation of the marked trips (list lines, sport filter).
+    std::function<void(const std::vector<std::string>&, int)> openEvaluation;
+    // The power scan (list lines, scan mode, lines of block 1) and the zone bars (list lines,
+    // sport filter).
+    std::function<void(const std::vector<std::string>&, int, int)> openPowerScan;
+    std::function<void(const std::vector<std::string>&, int)> openZoneBars;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
 
@@ -49,7 +56,8 @@ class TForm3 : public QWidget {
     DiaryTableModel* table;
     QLabel* L_MSG;
     CommandButton *SB_GRAF, *SB_DATEN, *SB_AW, *SB_GRA2, *SB_PRS, *SB_PP, *SB_TRIP_KILL,
-        *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA;
+        *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA, *SB_STAT, *SB_PT,
+        *SB_PA, *SB_STA2;
     QListWidget* LB_SORT;
     // search (F1) and period (F2)
     QLineEdit* E_SEARCH;
@@ -86,6 +94,10 @@ class TForm3 : public QWidget {
     void SB_NO_RIDEClick();
     void SB_SEL_ALLClick();
     void SB_SEL_ALLRightClick();
+    void SB_STATClick();
+    void SB_PTClick();
+    void SB_PAClick();
+    void SB_STA2Click();
     void sortChosen(int entry);
     void cellClicked(const QModelIndex& index);
     void cellDoubleClicked(const QModelIndex& index);
@@ -119,6 +131,8 @@ class TForm3 : public QWidget {
     int kill_row_ = -1;
     int edit_row_ = -1;  // the "NR" entry the panel edits, or -1 for a new one
     bool opening_ = false;
+    BlockSelection power_blocks_, zone_blocks_;
+    bool power_blocks_pressed_ = false;  // since the diary was activated
 };
 
 }  // namespace vx

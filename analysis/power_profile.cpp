@@ -1,0 +1,88 @@
+#include "analysis/power_profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/evaluation_passes.h"
+
+namespace vx {
+
+RecordRange ProfileRange(const Trip& trip) {
+    const int last = std::min(LastSample(trip), trip.count - 3);
+    return {1, last};
+}
+
+std::vector<int> ProfileWindowLengths(int n) {
+    std::vector<int> lengths;
+    if (n < 1) return lengths;
+    double x = 0;
+    int previous = 0;
+    const int stop = n - 27;
+    while (true) {
+        x *= 1.005;
+        if (static_cast<int>(x) == previous) x += 1;
+        // a step of half a percent can jump past the end of the range: the range's length
+        // is the last window
+        const int w = std::min(static_cast<int>(x), n);
+        if (w <= previous) break;
+        lengths.push_back(w);
+        previous = w;
+        if (w >= stop || w >= n) break;
+    }
+    return lengths;
+}
+
+std::vector<ProfilePoint> PowerProfile(const Trip& trip, RecordRange range) {
+    range.first = std::max(range.first, 1);
+    range.last = std::min(range.last, LastSample(trip));
+    const int n = range.size();
+    std::vector<ProfilePoint> profile;
+    if (n < 1) return profile;
+    std::vector<double> sums(static_cast<std::size_t>(n) + 1);
+    sums[0] = 0;
+    for (int i = 0; i < n; ++i)
+        sums[i + 1] = sums[i] + Sample(trip.records[range.first + i].power_w);
+
+    const std::vector<int> lengths = ProfileWindowLengths(n);
+    profile.reserve(lengths.size());
+    const double* s = sums.data();
+    for (int w : lengths) {
+        // four running maxima let the loop keep several comparisons in flight
+        const int windows = n - w + 1;
+        double m0 = s[w] - s[0], m1 = m0, m2 = m0, m3 = m0;
+        int i = 1;
+        for (; i + 3 < windows; i += 4) {
+            m0 = std::max(m0, s[i + w] - s[i]);
+            m1 = std::max(m1, s[i + 1 + w] - s[i + 1]);
+            m2 = std::max(m2, s[i + 2 + w] - s[i + 2]);
+            m3 = std::max(m3, s[i + 3 + w] - s[i + 3]);
+        }
+        for (; i < windows; ++i) m0 = std::max(m0, s[i + w] - s[i]);
+        const double best = std::max(std::max(m0, m1), std::max(m2, m3));
+        profile.push_back({w, static_cast<float>(best / w)});
+    }
+    return profile;
+}
+
+void AddToEnvelope(BlockEnvelope& envelope, const std::vector<ProfilePoint>& profile,
+                   std::int32_t interval_s, std::int32_t duration_s) {
+    const std::int64_t dt = std::max<std::int32_t>(interval_s, 1);
+    for (const ProfilePoint& p : profile) {
+        const std::int64_t d = p.window * dt;
+        if (d >= static_cast<std::int64_t>(envelope.best.size())) break;
+        float& slot = envelope.best[static_cast<std::size_t>(d)];
+        slot = std::max(slot, p.best_w);
+        envelope.highest_w = std::max(envelope.highest_w, p.best_w);
+    }
+    envelope.longest_s = std::max(envelope.longest_s, duration_s);
+    ++envelope.trips;
+}
+
+void AddTripToEnvelope(BlockEnvelope& envelope, const Trip& trip) {
+    const std::int32_t dt = SampleInterval(trip);
+    const std::int64_t duration = static_cast<std::int64_t>(std::max(trip.count, 0)) * dt;
+    AddToEnvelope(envelope, PowerProfile(trip, ProfileRange(trip)), dt,
+                  static_cast<std::int32_t>(std::min<std::int64_t>(duration, INT32_MAX)));
+}
+
+}  // namespace vx

@@ -1,0 +1,56 @@
+// The power profile of a trip (the best mean power for every window length) and the envelopes
+// of several trips (the best over all of them at each duration).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "trip/trip.h"
+
+namespace vx {
+
+// Records first..last of a trip, both included.
+struct RecordRange {
+    int first = 1;
+    int last = 0;
+    int size() const { return last >= first ? last - first + 1 : 0; }
+};
+
+// The records a power profile of the whole trip looks at: 1 .. count - 3 (the last two records
+// are left out), within the record buffer. Empty for trips of fewer than 4 records.
+RecordRange ProfileRange(const Trip& trip);
+
+// The window lengths (records) for a range of n records: 1, 2, 3, ... while one more record is
+// more than half a percent, then steps of half a percent. They end after the first length
+// that reaches n - 27 and never exceed n.
+std::vector<int> ProfileWindowLengths(int n);
+
+struct ProfilePoint {
+    int window = 0;    // records
+    float best_w = 0;  // the best mean power over that many consecutive records
+};
+
+// The best mean power of every window length over the range, from one running sum in double
+// (values that are not numbers count as 0).
+std::vector<ProfilePoint> PowerProfile(const Trip& trip, RecordRange range);
+
+// Block envelopes hold one value per second of duration, 0 .. kEnvelopeSize - 1.
+constexpr int kEnvelopeSize = 200000;
+
+// The best mean power of a block of trips at each duration, with the figures its chart needs.
+struct BlockEnvelope {
+    std::vector<float> best = std::vector<float>(kEnvelopeSize, 0.0f);
+    float highest_w = 0;            // the highest best mean of any trip
+    std::int32_t longest_s = 3600;  // the longest trip's duration, at least an hour
+    int trips = 0;                  // trips taken in
+};
+
+// Takes a trip's profile into the envelope at durations window x interval (s); durations past
+// the envelope are left out.
+void AddToEnvelope(BlockEnvelope& envelope, const std::vector<ProfilePoint>& profile,
+                   std::int32_t interval_s, std::int32_t duration_s);
+
+// PowerProfile over the whole trip, taken into the envelope.
+void AddTripToEnvelope(BlockEnvelope& envelope, const Trip& trip);
+
+}  // namespace vx

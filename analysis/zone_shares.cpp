@@ -1,0 +1,47 @@
+#include "analysis/zone_shares.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vx {
+
+const std::array<const char*, kZoneBins> kZoneNames = {"NULL",  "Zone1", "Zone2", "Zone3", "Zone4",
+                                                       "Zone5", "Zone6", "Zone7", "Zone8", "ZoneA"};
+
+std::array<float, kZoneBins> ZoneShares(const ZoneTimes& zone_times, int zones_shown) {
+    std::array<float, kZoneBins> shares{};
+    // the records after the header: a ride recorded every 2 s gets the shares it gets at 1 s
+    const double total = static_cast<double>(std::max(zone_times.count - 1, 0)) *
+                         std::max(zone_times.sample_interval_s, 0);
+    if (!(total > 0)) return shares;
+    const int n = std::clamp(zones_shown, 0, kZoneBins);
+    for (int i = 0; i < n; ++i)
+        shares[i] = static_cast<float>(std::max(zone_times.seconds[i], 0) / total * 100.0);
+    return shares;
+}
+
+std::string ClockText(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+
+std::vector<PieSlice> ZonePieSlices(const ZoneTimes& zone_times, int zones_shown) {
+    const int n = std::clamp(zones_shown, 0, kZoneBins);
+    double total = 0;
+    for (int i = 0; i < n; ++i) total += std::max(zone_times.seconds[i], 0);
+    std::vector<PieSlice> slices;
+    for (int i = 0; i < n; ++i) {
+        const std::int64_t s = std::max(zone_times.seconds[i], 0);
+        const double percent = total > 0 ? s * 100.0 / total : 0.0;
+        char text[80];
+        std::snprintf(text, sizeof text, "%-5.5s %s / %4.1f%% ", kZoneNames[i],
+                      ClockText(s).c_str(), percent);
+        slices.push_back({i, static_cast<double>(s), text});
+    }
+    return slices;
+}
+
+}  // namespace vx

@@ -1,0 +1,151 @@
+// The power scans and zone bars opened from the diary with trips marked by clicking their date
+// cells: time above power, the power profile, the two-block comparison (the block of the
+// worker) and the zone bars.
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtTest>
+
+#include "analysis/ui/tform5.h"
+#include "app/startup.h"
+#include "diary/ui/tform3.h"
+#include "support/temp_dir.h"
+#include "trip/settings_file.h"
+#include "views/ui/tform56.h"
+
+using namespace vx;
+
+namespace {
+
+struct Root {
+    test::TempDir dir;
+    AppState app;
+    std::unique_ptr<TForm3> diary;
+    std::unique_ptr<TForm5> scan;
+    std::unique_ptr<TForm56> bars;
+    Root() {
+        Settings s = DefaultSettings();
+        s.riders[0].SetName("ANNA");
+        s.rider_folder = "ANNA";
+        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 2500, 0, 0};
+        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
+        StartUp(app, dir.path());
+        // 10, 20 and 30 minutes at 150, 250 and 350 W
+        for (int k = 0; k < 3; ++k) {
+            Trip& t = *app.trip;
+            t.resetForImport();
+            t.count = (k + 1) * 600 + 1;
+            for (int i = 1; i < t.count; ++i) {
+                TripRecord& r = t.records[static_cast<std::size_t>(i)];
+                r.time_s = i;
+                r.distance_km = i * 0.008f;
+                r.power_w = 150 + 100 * k;
+                r.cadence_rpm = 90;
+                r.speed_kmh = 29;
+                r.heart_rate_bpm = 140;
+            }
+            char base[40];
+            std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
+            StoreNewTrip(app.trips, app.settings, t, base, 0);
+        }
+        diary = std::make_unique<TForm3>(app);
+        scan = std::make_unique<TForm5>(app);
+        bars = std::make_unique<TForm56>(app);
+        diary->openPowerScan = [this](const std::vector<std::string>& l, int mode, int block1) {
+            scan->Open(l, mode, block1);
+        };
+        diary->openZoneBars = [this](const std::vector<std::string>& l, int filter) {
+            bars->Open(l, filter);
+        };
+        diary->resize(1300, 700);
+        diary->openFromMainWindow();
+        diary->show();
+        QVERIFY(QTest::qWaitForWindowExposed(diary.get()));
+    }
+    int Row(const char* day) const {
+        const DiaryGrid& g = diary->diary().grid();
+        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
+            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
+        return -1;
+    }
+    void Click(int row, int column) {
+        const QRect cell = diary->SG_DB->visualRect(diary->table->index(row, column));
+        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void Mark(const char* day) { Click(Row(day), 0); }
+    void Unmark(const char* day) { Click(Row(day), 1); }
+    QList<QAbstractSeries*> Series() const { return scan->Chart->chart()->series(); }
+};
+
+}  // namespace
+
+class TForm5Test : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void timeAboveAndProfile() {
+        Root r;
+        r.Mark("12.03.2014");
+        QTest::mouseClick(r.diary->SB_PT, Qt::LeftButton);
+        QVERIFY(r.scan->isVisible());
+        QCOMPARE(r.Series().size(), 6);  // six smoothing levels of the one trip
+        auto* raw = qobject_cast<QLineSeries*>(r.Series().first());
+        QVERIFY(raw && raw->count() > 0);
+        QCOMPARE(raw->at(0).x(), 1200.0);  // 20 minutes above every level below 250 W
+        QCOMPARE(raw->at(0).y(), 249.0);
+        const QPoint middle =
+            r.scan->Chart->mapFromScene(r.scan->Chart->chart()->plotArea().center());
+        QTest::mousePress(r.scan->Chart->viewport(), Qt::LeftButton, {}, middle);
+        QVERIFY(r.scan->L_READ->isVisible());
+        QVERIFY(r.scan->L_READ->text().contains(QStringLiteral("[ WATT ]")));
+        QTest::mouseRelease(r.scan->Chart->viewport(), Qt::LeftButton, {}, middle);
+        QVERIFY(!r.scan->L_READ->isVisible());
+
+        r.Mark("13.03.2014");
+        QTest::mouseClick(r.diary->SB_PA, Qt::LeftButton);
+        QCOMPARE(r.scan->mode(), 4);
+        QCOMPARE(r.Series().size(), 2);
+        auto* first = qobject_cast<QLineSeries*>(r.Series().first());
+        QCOMPARE(first->at(0).y(), 250.0);
+    }
+
+    void blockComparisonWaitsForTheWorker() {
+        Root r;
+        const Trip before = *r.app.trip;
+        QTest::mouseClick(r.diary->SB_PA, Qt::LeftButton);
+        QVERIFY(!r.diary->message().isEmpty());  // select block 1
+        r.Mark("11.03.2014");
+        QTest::mouseClick(r.diary->SB_PA, Qt::LeftButton);
+        QVERIFY(!r.scan->isVisible());
+        r.Unmark("11.03.2014");
+        r.Mark("12.03.2014");
+        r.Mark("13.03.2014");
+        QTest::mouseClick(r.diary->SB_PA, Qt::LeftButton);
+        QVERIFY(r.scan->isVisible());
+        QCOMPARE(r.scan->mode(), 5);
+        QTRY_VERIFY(!r.scan->waiting());
+        QCOMPARE(r.Series().size(), 2);
+        auto* block1 = qobject_cast<QLineSeries*>(r.Series()[0]);
+        auto* block2 = qobject_cast<QLineSeries*>(r.Series()[1]);
+        QCOMPARE(block1->at(0).y(), 150.0);
+        QCOMPARE(block2->at(0).y(), 350.0);
+        QCOMPARE(r.app.trip->count, before.count);  // the current trip was not touched
+    }
+
+    void zoneBarsOfTwoTrips() {
+        Root r;
+        r.Mark("11.03.2014");
+        r.Mark("13.03.2014");
+        QTest::mouseClick(r.diary->SB_STA2, Qt::LeftButton);
+        QVERIFY(r.bars->isVisible());
+        QCOMPARE(r.bars->sets().size(), std::size_t(2));
+        // 150 W is 60 % of 250 W: zone 2; 350 W (140 %) zone 6
+        QCOMPARE(r.bars->sets()[0].times.seconds[2], std::int64_t(600));
+        QCOMPARE(r.bars->sets()[1].times.seconds[6], std::int64_t(1800));
+        QTest::mouseClick(r.bars->SB_ZO, Qt::LeftButton);
+        QTest::mouseClick(r.bars.get(), Qt::LeftButton, {}, QPoint(200, 200));
+        QVERIFY(r.bars->L_ZO->isVisible());
+        QVERIFY(r.bars->L_ZO->text().contains('%'));
+    }
+};
+
+QTEST_MAIN(TForm5Test)
+#include "tform5_test.moc"
