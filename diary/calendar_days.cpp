@@ -11,6 +11,7 @@ namespace {
 
 // Running sums of one day: plain sums and value × weight with the weights.
 struct DaySums {
+    std::int32_t trips = 0;
     std::int64_t time_s = 0, power_time_s = 0;
     double distance = 0, ascent = 0, tss = 0, work = 0;
     double power = 0, nonzero_power = 0, np = 0, intensity = 0, hr = 0, hr_weight = 0;
@@ -21,6 +22,7 @@ struct DaySums {
 void Add(DaySums& d, const TripSummary& raw, const ZoneTimes& zones) {
     const TripSummary s = PlausibleSummary(raw);
     const double t = s.total_time_s;
+    ++d.trips;
     d.time_s += s.total_time_s;
     d.power_time_s += s.power_time_s;
     d.distance += s.distance_km;
@@ -55,6 +57,8 @@ std::int32_t Clamp32(std::int64_t v) {
 DayTotals Finish(const DaySums& d) {
     DayTotals r;
     const double t = static_cast<double>(d.time_s);
+    r.trips = d.trips;
+    r.time_s = Clamp32(d.time_s);
     r.time_min = Clamp32(d.time_s / 60);
     r.power_time_min = Clamp32(d.power_time_s / 60);
     r.distance_km = static_cast<float>(d.distance);
@@ -118,7 +122,7 @@ DayTotals WeekTotals(const CalendarModel& model, int row) {
     if (row < 1 || row > model.rows()) return w;
     const DayTotals* days[7];
     for (int c = 0; c < 7; ++c) days[c] = model.Day((row - 1) * 7 + c);
-    std::int64_t time = 0, power_time = 0;
+    std::int64_t trips = 0, time_s = 0, time = 0, power_time = 0;
     double distance = 0;
     std::array<std::int64_t, kZoneBins> zones{};
     double power = 0, nonzero = 0, np = 0, intensity = 0, hr = 0, cadence = 0, speed = 0,
@@ -126,6 +130,8 @@ DayTotals WeekTotals(const CalendarModel& model, int row) {
     for (const DayTotals* d : days) {
         if (!d) continue;
         const double m = d->time_min;
+        trips += d->trips;
+        time_s += d->time_s;
         time += d->time_min;
         power_time += d->power_time_min;
         distance += d->distance_km;
@@ -144,6 +150,8 @@ DayTotals WeekTotals(const CalendarModel& model, int row) {
         weight += m * d->weight_kg;
     }
     const double t = static_cast<double>(time);
+    w.trips = Clamp32(trips);
+    w.time_s = Clamp32(time_s);
     w.time_min = Clamp32(time);
     w.power_time_min = Clamp32(power_time);
     w.distance_km = static_cast<float>(distance);

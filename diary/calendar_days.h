@@ -17,6 +17,8 @@ namespace vx {
 // Averages are weighted by the entries' total time unless said otherwise; an average whose
 // weights add up to 0 is 0.
 struct DayTotals {
+    std::int32_t trips = 0;           // entries summed
+    std::int32_t time_s = 0;          // sum of total times
     std::int32_t time_min = 0;        // (sum of total times in s) div 60
     std::int32_t power_time_min = 0;  // (sum of times with power in s) div 60
     float distance_km = 0;
