@@ -20,7 +20,7 @@ struct FullList {
         for (int n = 1; n <= vx::kMaxTripNumber; ++n) {
             const vx::CivilDate d = vx::CivilDateOf(first + n - (n % 7 == 3 ? 1 : 0));
             char line[64];
-            std::snprintf(line, sizeof line, "%04d%02d%02d_%02d30150%d_ANNA;%03d;", d.year, d.month,
+            std::snprintf(line, sizeof line, "%04d%02d%02d_%02d3015%d_ANNA;%03d;", d.year, d.month,
                           d.day, 6 + n % 12, n % 5 == 0 ? 2 : 0, n);
             list.lines.push_back(line);
             vx::TripSummary& s = store.summaries[n];
