@@ -71,6 +71,7 @@ struct Calendar {
         };
         calendar->showZonePie = [this](const ZonePieContent& pie) { pies.push_back(pie); };
         main->openCalendar = [this] { calendar->openFromMainWindow(); };
+        main->openCalendarSettings = [this] { calendar->openSettingsPanel(); };
         main->show();
     }
 
@@ -125,6 +126,41 @@ class TForm33Test : public QObject {
         QTest::mouseClick(c.calendar->CalGrid->viewport(), Qt::LeftButton, {}, QPoint(100, 10));
         QCOMPARE(c.app.selection.size(), marked);
         QCOMPARE(c.pies.size(), std::size_t(1));
+    }
+
+    void settingsPanelAndWeekChoice() {
+        Calendar c;
+        QTest::mouseClick(c.main->SB_CAL_NEW, Qt::LeftButton);
+        QVERIFY(c.calendar->isVisible());
+        QVERIFY(c.calendar->Cal_Edit->isVisible());
+        // a fresh start: two lines of riding time and distance
+        QCOMPARE(c.calendar->CB1->currentText(), QStringLiteral("2"));
+        QVERIFY(c.calendar->CB_Cal_Z[1]->isVisible());
+        QVERIFY(!c.calendar->CB_Cal_Z[2]->isVisible());
+        // four lines, the first showing NP
+        QTest::keyClick(c.calendar->CB1, Qt::Key_Down);
+        QTest::keyClick(c.calendar->CB1, Qt::Key_Down);
+        QVERIFY(c.calendar->CB_Cal_Z[3]->isVisible());
+        QVERIFY(!c.calendar->CB_Cal_Z[4]->isVisible());
+        for (int i = 0; i < 6; ++i) QTest::keyClick(c.calendar->CB_Cal_Z[0], Qt::Key_Down);
+        QTest::mouseClick(c.calendar->Cal_OK, Qt::LeftButton);
+        QCOMPARE(c.app.settings.calendar_profiles[0], 2);
+        QCOMPARE(c.app.settings.calendar_profiles[1], 6);
+        QVERIFY(!c.calendar->grab().isNull());
+        // "Discard" shows the stored profile again
+        QTest::keyClick(c.calendar->CB1, Qt::Key_Up);
+        QTest::mouseClick(c.calendar->Cal_NO, Qt::LeftButton);
+        QCOMPARE(c.calendar->CB1->currentText(), QStringLiteral("4"));
+
+        // The stored week choice 3 works as 8 weeks; the steps go on 8 -> 1 -> 2.
+        QCOMPARE(c.calendar->SB_NW->text(), QStringLiteral("8W"));
+        QCOMPARE(c.calendar->SB_NW->toolTip(), QStringLiteral("KW 34 - KW 41"));
+        QTest::mouseClick(c.calendar->SB_NW, Qt::LeftButton);
+        QCOMPARE(c.calendar->SB_NW->text(), QStringLiteral("8W"));
+        QTest::mouseClick(c.calendar->SB_NW, Qt::LeftButton);
+        QCOMPARE(c.calendar->SB_NW->text(), QStringLiteral("1W"));
+        QCOMPARE(c.calendar->SB_NW->toolTip(), QStringLiteral("KW 41"));
+        QCOMPARE(c.app.settings.long_term[6], 1);
     }
 };
 
