@@ -29,6 +29,16 @@ const std::vector<Command>& Commands() {
          "\"message\" line for each list line skipped as malformed. Without --rider the current\n"
          "rider of the settings is used.\n",
          ListCommand},
+        {"calendar", "print the calendar's day and week figures of the rider",
+         "usage: velomatix-cli [--data DIR] calendar [--rider NAME] [--from YYYY-MM-DD]\n"
+         "                     [--to YYYY-MM-DD] [--sport 0|1|2]\n"
+         "Prints rider, weeks (the calendar's week rows) and, week row by week row, one line\n"
+         "\"day: YYYY-MM-DD TIME_S DISTANCE_KM NP_W TSS\" per day with trips of the sport (0 bike\n"
+         "by power, the default; 1 bike by heart rate; 2 run), then \"week: WEEK_NUMBER MONDAY\n"
+         "TIME_S DISTANCE_KM TSS\" for the row (TSS as the sum of the rounded day values). NP is\n"
+         "the time-weighted NP of the day; an NP above 2000 W counts as 0. Figures come from the\n"
+         "summary store only. --from and --to keep the days and the weeks that touch the range.\n",
+         CalendarCommand},
         {"import", "import a trip file into the rider's folder and trip list",
          "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect semicolon|comma]\n"
          "                     [--sport 0|1|2] [--no-stops] [--no-alt-correction]\n"

@@ -31,6 +31,7 @@ const std::vector<Command>& Commands();
 
 int ShowCommand(Context& ctx);
 int ListCommand(Context& ctx);
+int CalendarCommand(Context& ctx);
 int ImportCommand(Context& ctx);
 int DownloadCommand(Context& ctx);
 int ImportDeoCommand(Context& ctx);

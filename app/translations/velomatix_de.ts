@@ -1433,6 +1433,169 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm33</name>
+    <message>
+        <source>Kalender</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>KW</source>
+        <translation>KW</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Woche</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Ansicht%1</source>
+        <translation>Ansicht%1</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Diagramme zeigen</source>
+        <translation>Diagramme zeigen</translation>
+    </message>
+    <message>
+        <source>Sportart</source>
+        <translation>Sportart</translation>
+    </message>
+    <message>
+        <source>Auswertung  Rad (Leistung)</source>
+        <translation>Auswertung  Rad (Leistung)</translation>
+    </message>
+    <message>
+        <source>Auswertung  Rad (Puls)</source>
+        <translation>Auswertung  Rad (Puls)</translation>
+    </message>
+    <message>
+        <source>Auswertung  Lauf (Puls)</source>
+        <translation>Auswertung  Lauf (Puls)</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Fahrzeit          Strecke</source>
+        <translation>Fahrzeit          Strecke</translation>
+    </message>
+    <message>
+        <source>TSS™              IF™</source>
+        <translation>TSS™              IF™</translation>
+    </message>
+    <message>
+        <source>RPM               Geschwindigkeit</source>
+        <translation>RPM               Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>RPM               Puls</source>
+        <translation>RPM               Puls</translation>
+    </message>
+    <message>
+        <source>Höhenmeter        Temperatur</source>
+        <translation>Höhenmeter        Temperatur</translation>
+    </message>
+    <message>
+        <source>Leistung ohne Null / mit Null</source>
+        <translation>Leistung ohne Null / mit Null</translation>
+    </message>
+    <message>
+        <source>NP™[W]</source>
+        <translation>NP™[W]</translation>
+    </message>
+    <message>
+        <source>Leistung ohne Null [W]</source>
+        <translation>Leistung ohne Null [W]</translation>
+    </message>
+    <message>
+        <source>Leistung mit Null [W]</source>
+        <translation>Leistung mit Null [W]</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>Fahrzeit</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>TSS™</source>
+        <translation>TSS™</translation>
+    </message>
+    <message>
+        <source>IF™</source>
+        <translation>IF™</translation>
+    </message>
+    <message>
+        <source>Höhenmeter</source>
+        <translation>Höhenmeter</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>NP™/Gewicht [W/kg]</source>
+        <translation>NP™/Gewicht [W/kg]</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm4</name>
     <message>
         <source>Summen</source>

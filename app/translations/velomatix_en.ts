@@ -1433,6 +1433,169 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm33</name>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>KW</source>
+        <translation>CW</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Woche</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Ansicht%1</source>
+        <translation>Show%1</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Diagramme zeigen</source>
+        <translation>Show charts</translation>
+    </message>
+    <message>
+        <source>Sportart</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Auswertung  Rad (Leistung)</source>
+        <translation>Analysis  bike (power)</translation>
+    </message>
+    <message>
+        <source>Auswertung  Rad (Puls)</source>
+        <translation>Analysis  bike (heart rate)</translation>
+    </message>
+    <message>
+        <source>Auswertung  Lauf (Puls)</source>
+        <translation>Analysis  run (heart rate)</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Fahrzeit          Strecke</source>
+        <translation>Ride Time         distance </translation>
+    </message>
+    <message>
+        <source>TSS™              IF™</source>
+        <translation>TSS™              IF™</translation>
+    </message>
+    <message>
+        <source>RPM               Geschwindigkeit</source>
+        <translation>RPM               speed</translation>
+    </message>
+    <message>
+        <source>RPM               Puls</source>
+        <translation>RPM               pulse</translation>
+    </message>
+    <message>
+        <source>Höhenmeter        Temperatur</source>
+        <translation>Altitude difference  temperature </translation>
+    </message>
+    <message>
+        <source>Leistung ohne Null / mit Null</source>
+        <translation>Power exc zero / inc zero</translation>
+    </message>
+    <message>
+        <source>NP™[W]</source>
+        <translation>NP™[W]</translation>
+    </message>
+    <message>
+        <source>Leistung ohne Null [W]</source>
+        <translation>Power exc zero [W]</translation>
+    </message>
+    <message>
+        <source>Leistung mit Null [W]</source>
+        <translation>Power inc zero [W]</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>Ride time</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>TSS™</source>
+        <translation>TSS™</translation>
+    </message>
+    <message>
+        <source>IF™</source>
+        <translation>IF™</translation>
+    </message>
+    <message>
+        <source>Höhenmeter</source>
+        <translation>Altitude difference </translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>NP™/Gewicht [W/kg]</source>
+        <translation>NP™/Weight [W/kg]</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm4</name>
     <message>
         <source>Summen</source>

@@ -1433,6 +1433,169 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm33</name>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>KW</source>
+        <translation>SEM</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Woche</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Ansicht%1</source>
+        <translation>Vista%1</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Diagramme zeigen</source>
+        <translation>Mostrar gráficos</translation>
+    </message>
+    <message>
+        <source>Sportart</source>
+        <translation>Deporte</translation>
+    </message>
+    <message>
+        <source>Auswertung  Rad (Leistung)</source>
+        <translation>Análisis  bici (potencia)</translation>
+    </message>
+    <message>
+        <source>Auswertung  Rad (Puls)</source>
+        <translation>Análisis  bici (pulso)</translation>
+    </message>
+    <message>
+        <source>Auswertung  Lauf (Puls)</source>
+        <translation>Análisis  carrera (pulso)</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Fahrzeit          Strecke</source>
+        <translation>Tiempo            distancia</translation>
+    </message>
+    <message>
+        <source>TSS™              IF™</source>
+        <translation>TSS™              IF™</translation>
+    </message>
+    <message>
+        <source>RPM               Geschwindigkeit</source>
+        <translation>RPM               velocidad</translation>
+    </message>
+    <message>
+        <source>RPM               Puls</source>
+        <translation>RPM               pulso</translation>
+    </message>
+    <message>
+        <source>Höhenmeter        Temperatur</source>
+        <translation>Desnivel          temperatura</translation>
+    </message>
+    <message>
+        <source>Leistung ohne Null / mit Null</source>
+        <translation>Potencia sin cero / con cero</translation>
+    </message>
+    <message>
+        <source>NP™[W]</source>
+        <translation>NP™[W]</translation>
+    </message>
+    <message>
+        <source>Leistung ohne Null [W]</source>
+        <translation>Potencia sin cero [W]</translation>
+    </message>
+    <message>
+        <source>Leistung mit Null [W]</source>
+        <translation>Potencia con cero [W]</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Fahrzeit</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>TSS™</source>
+        <translation>TSS™</translation>
+    </message>
+    <message>
+        <source>IF™</source>
+        <translation>IF™</translation>
+    </message>
+    <message>
+        <source>Höhenmeter</source>
+        <translation>Desnivel</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>NP™/Gewicht [W/kg]</source>
+        <translation>NP™/Peso [W/kg]</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm4</name>
     <message>
         <source>Summen</source>

@@ -15,7 +15,9 @@
 #include "app/ui/tform1.h"
 #include "device/port_table.h"
 #include "device/ui/tform530.h"
+#include "diary/ui/calendar_diary_link.h"
 #include "diary/ui/tform3.h"
+#include "diary/ui/tform33.h"
 #include "import/ui/import_window.h"
 #include "import/ui/tform570.h"
 #include "trip/paths.h"
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     vx::TForm4 evaluation(app, zone_pie);
     vx::TForm5 power_scan(app);
     vx::TForm56 zone_bars(app);
+    vx::TForm33 calendar(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
@@ -173,6 +176,13 @@ int main(int argc, char** argv) {
         diary.raise();
         diary.activateWindow();
     };
+    calendar.openDiaryMarked = [&](double date, bool week) {
+        return vx::OpenDiaryMarked(diary, app, date, week);
+    };
+    calendar.showHelpPage = diary.showHelpPage;
+    calendar.reopen = [&] { main_window.SB_KAL->click(); };
+    main_window.openCalendar = [&] { calendar.openFromMainWindow(); };
+    main_window.openCalendarSettings = [&] { calendar.openSettingsPanel(); };
     main_window.importers[vx::DataSource::Fit] = [&] { fit_import.start(); };
     for (vx::ImportWindow* w :
          {static_cast<vx::ImportWindow*>(&hrm_import), static_cast<vx::ImportWindow*>(&srm_import),
@@ -195,7 +205,7 @@ int main(int argc, char** argv) {
 
     // the program ends with its main window, whatever else is open
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device};
+                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

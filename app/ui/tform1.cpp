@@ -168,14 +168,22 @@ void TForm1::build() {
     buildColourPanel();
 
     // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b :
-         {SB_DATA, SB_DATA_PC, SB_KAL, SB_UDIS, SB_BRE2, SB_DEF_MAIL, SB_G6, SB_CAL_NEW, SB_TO_COL,
-          SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
+    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_UDIS, SB_BRE2, SB_DEF_MAIL, SB_G6, SB_TO_COL,
+                             SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
         markUnavailable(b);
 
     connect(SB_User, &QToolButton::clicked, this, &TForm1::SB_UserClick);
     connect(SB_User, &CommandButton::rightClicked, this, &TForm1::SB_UserRightClick);
     connect(SB_DB, &QToolButton::clicked, this, &TForm1::SB_DBClick);
+    for (auto [button, open] :
+         {std::pair{SB_KAL, &openCalendar}, std::pair{SB_CAL_NEW, &openCalendarSettings}})
+        connect(button, &QToolButton::clicked, this, [this, open] {
+            hidePanels();
+            if (!riderChecked() || !HasSavedRides(app_.trips.list) ||
+                !app_.trips.list.calendar_enabled)
+                return;
+            if (*open) (*open)();
+        });
     connect(SB_U_DATA, &QToolButton::clicked, this, &TForm1::SB_U_DATAClick);
     connect(SB_D1, &QToolButton::clicked, this, &TForm1::SB_D1Click);
     connect(SB_D1, &CommandButton::rightClicked, this, &TForm1::SB_D1RightClick);

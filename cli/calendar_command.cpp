@@ -1,0 +1,115 @@
+// velomatix-cli calendar: the day and week figures of the program's calendar.
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/output.h"
+#include "cli/rider_context.h"
+#include "diary/calendar_days.h"
+
+namespace vx::cli {
+
+namespace {
+
+// "YYYY-MM-DD" as a serial date, or nothing.
+std::optional<double> ParseIsoDate(const std::string& s) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    auto digits = [&](std::size_t at, std::size_t n) {
+        int v = 0;
+        auto [p, ec] = std::from_chars(s.data() + at, s.data() + at + n, v);
+        return ec == std::errc() && p == s.data() + at + n ? v : -1;
+    };
+    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+    if (y < 1900 || m < 1 || m > 12 || d < 1) return std::nullopt;
+    const double date = SerialDate(y, m, d);
+    if (CivilDateOf(date) != CivilDate{y, m, d}) return std::nullopt;  // 31 April and the like
+    return date;
+}
+
+std::string IsoDate(double serial_date) {
+    const CivilDate c = CivilDateOf(serial_date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", c.year, c.month, c.day);
+    return text;
+}
+
+// Takes "--NAME VALUE" out of args; false with a message when the value is missing.
+bool TakeOption(std::vector<std::string>& args, const std::string& name,
+                std::optional<std::string>& value, std::string& message) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name) continue;
+        if (i + 1 >= args.size()) {
+            message = name + " needs a value";
+            return false;
+        }
+        value = args[i + 1];
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+int CalendarCommand(Context& ctx) {
+    std::optional<std::string> rider = TakeRiderOption(ctx.args);
+    std::optional<std::string> from_text, to_text, sport_text;
+    std::string message;
+    if (!TakeOption(ctx.args, "--from", from_text, message) ||
+        !TakeOption(ctx.args, "--to", to_text, message) ||
+        !TakeOption(ctx.args, "--sport", sport_text, message))
+        return Fail(ctx, message);
+    if (!ctx.args.empty()) return Fail(ctx, "unknown argument: " + ctx.args[0]);
+    double from = -1e9, to = 1e9;
+    if (from_text) {
+        const std::optional<double> d = ParseIsoDate(*from_text);
+        if (!d) return Fail(ctx, "not a date YYYY-MM-DD: " + *from_text);
+        from = *d;
+    }
+    if (to_text) {
+        const std::optional<double> d = ParseIsoDate(*to_text);
+        if (!d) return Fail(ctx, "not a date YYYY-MM-DD: " + *to_text);
+        to = *d;
+    }
+    int sport = 0;
+    if (sport_text) {
+        if (*sport_text != "0" && *sport_text != "1" && *sport_text != "2")
+            return Fail(ctx, "--sport takes 0, 1 or 2: " + *sport_text);
+        sport = (*sport_text)[0] - '0';
+    }
+    RiderContext rc;
+    if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
+
+    const CalendarModel model = BuildCalendar(rc.trips.list, rc.trips.store, sport);
+    Line(ctx.out, "rider", rc.settings.rider_folder);
+    for (const std::string& m : rc.list_messages) Line(ctx.out, "message", m);
+    Line(ctx.out, "weeks", Number(std::int64_t{model.rows()}));
+    for (int row = 1; row <= model.rows(); ++row) {
+        const double monday = model.origin.DateOfIndex((row - 1) * 7);
+        if (monday + 6 < from || monday > to) continue;
+        for (int c = 0; c < 7; ++c) {
+            const DayTotals& d = model.days[static_cast<std::size_t>((row - 1) * 7 + c)];
+            const double date = monday + c;
+            if (d.trips == 0 || date < from || date > to) continue;
+            std::string values = IsoDate(date);
+            for (const std::string& v : {Number(std::int64_t{d.time_s}), Number(d.distance_km),
+                                         Number(d.np_w), Number(d.tss)}) {
+                values += ' ';
+                values += v;
+            }
+            Line(ctx.out, "day", values);
+        }
+        const DayTotals w = WeekTotals(model, row);
+        std::string values = Number(std::int64_t{model.origin.WeekNumber(row)});
+        for (const std::string& v : {IsoDate(monday), Number(std::int64_t{w.time_s}),
+                                     Number(w.distance_km), Number(w.tss)}) {
+            values += ' ';
+            values += v;
+        }
+        Line(ctx.out, "week", values);
+    }
+    return 0;
+}
+
+}  // namespace vx::cli
