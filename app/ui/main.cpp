@@ -16,6 +16,7 @@
 #include "device/port_table.h"
 #include "device/ui/tform530.h"
 #include "diary/ui/calendar_diary_link.h"
+#include "diary/ui/calendar_pie.h"
 #include "diary/ui/tform3.h"
 #include "diary/ui/tform33.h"
 #include "import/ui/import_window.h"
@@ -23,8 +24,8 @@
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
-#include "views/ui/trip_render.h"
 #include "views/ui/tform56.h"
+#include "views/ui/trip_render.h"
 
 namespace {
 
@@ -180,6 +181,9 @@ int main(int argc, char** argv) {
         return vx::OpenDiaryMarked(diary, app, date, week);
     };
     calendar.showHelpPage = diary.showHelpPage;
+    calendar.showZonePie = [&](const vx::ZonePieContent& pie) {
+        vx::ShowCalendarPie(zone_pie, pie);
+    };
     calendar.reopen = [&] { main_window.SB_KAL->click(); };
     main_window.openCalendar = [&] { calendar.openFromMainWindow(); };
     main_window.openCalendarSettings = [&] { calendar.openSettingsPanel(); };

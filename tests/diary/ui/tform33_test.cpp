@@ -7,6 +7,7 @@
 #include "app/ui/help_window.h"
 #include "app/ui/tform1.h"
 #include "diary/ui/calendar_diary_link.h"
+#include "diary/ui/calendar_pie.h"
 #include "diary/ui/tform3.h"
 #include "diary/ui/tform33.h"
 #include "support/temp_dir.h"
@@ -28,6 +29,7 @@ struct Calendar {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm33> calendar;
     std::vector<ZonePieContent> pies;
+    TForm10 pie_window;
     double first = SerialDate(2014, 1, 15);
 
     Calendar() {
@@ -69,7 +71,10 @@ struct Calendar {
         calendar->openDiaryMarked = [this](double date, bool week) {
             return OpenDiaryMarked(*diary, app, date, week);
         };
-        calendar->showZonePie = [this](const ZonePieContent& pie) { pies.push_back(pie); };
+        calendar->showZonePie = [this](const ZonePieContent& pie) {
+            pies.push_back(pie);
+            ShowCalendarPie(pie_window, pie);
+        };
         main->openCalendar = [this] { calendar->openFromMainWindow(); };
         main->openCalendarSettings = [this] { calendar->openSettingsPanel(); };
         main->show();
@@ -120,6 +125,9 @@ class TForm33Test : public QObject {
         QCOMPARE(QString::fromStdString(c.pies[0].title),
                  QStringLiteral("Woche  03.10.2016 - 09.10.2016"));
         QCOMPARE(c.pies[0].rows.at(1).seconds, 7200.0);
+        QVERIFY(c.pie_window.isVisible());
+        QCOMPARE(c.pie_window.series->count(), static_cast<int>(c.pies[0].rows.size()));
+        QCOMPARE(c.pie_window.L_TITLE->text(), QStringLiteral("Woche  03.10.2016 - 09.10.2016"));
 
         // The title row is no cell.
         const std::size_t marked = c.app.selection.size();
