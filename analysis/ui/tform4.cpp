@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -53,6 +54,10 @@ TForm4::TForm4(AppState& app, TForm10& pie, QWidget* parent)
     SB_TGRAF = button("SB_TGRAF");
     SB_Po_Gew = button("SB_Po_Gew");
     SB_Po_Gew->setCheckable(true);
+    SB_TIME = button("SB_TIME");
+    SB_G6 = button("SB_G6");
+    SB_TIME->setEnabled(false);
+    SB_G6->setEnabled(false);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
@@ -78,6 +83,7 @@ TForm4::TForm4(AppState& app, TForm10& pie, QWidget* parent)
     Chart->setObjectName("Chart");
     Chart->setRenderHint(QPainter::Antialiasing);
     Chart->hide();
+    Chart->viewport()->installEventFilter(this);
     layout->addWidget(Chart, 1);
     LBox = new QListWidget(this);
     LBox->setObjectName("LBox");
@@ -105,6 +111,10 @@ void TForm4::retranslate() {
     SB_DGRAF->setText(tr("Strecke"));
     SB_TGRAF->setText(tr("Zonen"));
     SB_TGRAF->setToolTip(tr("Rechte Maustaste: Leistungsspitzen"));
+    SB_TIME->setText(tr("Alle Zeiten"));
+    SB_G6->setText(tr("Langzeit"));
+    SB_TIME->setToolTip(tr("In dieser Version nicht verfügbar"));
+    SB_G6->setToolTip(tr("In dieser Version nicht verfügbar"));
     SB_Po_GewClick();  // its caption follows the per-weight mode
     if (!marked_.empty())
         setWindowTitle(tr("Auswertung von %1 bis %2")
@@ -209,8 +219,12 @@ void TForm4::finishChart(QChart* chart, QAbstractSeries* on_right) {
         s->attachAxis(chart->axes(Qt::Horizontal).first());
         const QList<QAbstractAxis*> right = chart->axes(Qt::Vertical);
         s->attachAxis(s == on_right && right.size() > 1 ? right.last() : right.first());
-        LBox->addItem(s->name());
     }
+    for (QObject* entry : chartEntries()) {
+        auto* set = qobject_cast<QBarSet*>(entry);
+        LBox->addItem(set ? set->label() : static_cast<QAbstractSeries*>(entry)->name());
+    }
+    connectPoints(chart);
     for (QLegendMarker* marker : chart->legend()->markers())
         connect(marker, &QLegendMarker::clicked, this, [this, marker] {
             LBox->move(mapFromGlobal(QCursor::pos()));
@@ -224,13 +238,100 @@ void TForm4::finishChart(QChart* chart, QAbstractSeries* on_right) {
 
 void TForm4::LBoxClick(QListWidgetItem* item) {
     const int row = LBox->row(item);
-    const QList<QAbstractSeries*> series = Chart->chart()->series();
-    if (row >= 0 && row < series.size()) series[row]->setVisible(!series[row]->isVisible());
+    const QList<QObject*> entries = chartEntries();
+    if (row >= 0 && row < entries.size()) setEntryShown(entries[row], !ChartSeriesShown(row));
     LBox->hide();
 }
 
-void TForm4::clicked(int p) {
-    if (p >= 0 && p < static_cast<int>(marked_.size())) ShowZoneDetail(p);
+QList<QObject*> TForm4::chartEntries() const {
+    QList<QObject*> entries;
+    QChart* chart = Chart->chart();
+    if (!chart) return entries;
+    for (QAbstractSeries* s : chart->series())
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+            for (QBarSet* set : bars->barSets()) entries << set;
+    for (QAbstractSeries* s : chart->series())
+        if (!qobject_cast<QAbstractBarSeries*>(s)) entries << s;
+    return entries;
+}
+
+int TForm4::ChartSeriesCount() const {
+    return static_cast<int>(chartEntries().size());
+}
+
+bool TForm4::ChartSeriesShown(int k) const {
+    const QList<QObject*> entries = chartEntries();
+    if (k < 0 || k >= entries.size()) return false;
+    if (auto* s = qobject_cast<QAbstractSeries*>(entries[k])) return s->isVisible();
+    return !entries[k]->property("vx_hidden").toBool();
+}
+
+// A bar set cannot be hidden on its own: it turns transparent and keeps its place.
+void TForm4::setEntryShown(QObject* entry, bool shown) {
+    if (auto* s = qobject_cast<QAbstractSeries*>(entry)) {
+        s->setVisible(shown);
+        return;
+    }
+    auto* set = qobject_cast<QBarSet*>(entry);
+    if (!set || set->property("vx_hidden").toBool() == !shown) return;
+    if (!shown) {
+        set->setProperty("vx_colour", set->color());
+        set->setProperty("vx_border", set->borderColor());
+        set->setProperty("vx_label", set->labelColor());
+        set->setColor(Qt::transparent);
+        set->setBorderColor(Qt::transparent);
+        set->setLabelColor(Qt::transparent);
+    } else {
+        set->setColor(set->property("vx_colour").value<QColor>());
+        set->setBorderColor(set->property("vx_border").value<QColor>());
+        set->setLabelColor(set->property("vx_label").value<QColor>());
+    }
+    set->setProperty("vx_hidden", !shown);
+}
+
+// Points react to the press of any button, as the press decides what a click does.
+void TForm4::connectPoints(QChart* chart) {
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
+            for (QBarSet* set : bars->barSets())
+                connect(set, &QBarSet::pressed, this, [this, set](int p) { clicked(p, set); });
+        } else if (auto* xy = qobject_cast<QXYSeries*>(s)) {
+            connect(xy, &QXYSeries::pressed, this,
+                    [this, xy](const QPointF& at) { clicked(qRound(at.x()), xy); });
+        }
+    }
+}
+
+void TForm4::clicked(int p, QObject* series) {
+    if (p < 0 || p >= static_cast<int>(marked_.size())) return;
+    if (press_modifiers_ & Qt::ControlModifier) {
+        setEntryShown(series, false);
+    } else if (press_button_ != Qt::LeftButton) {
+        if (openLongTermDetail) openLongTermDetail(p, press_button_);
+    } else {
+        ShowZoneDetail(p);
+    }
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Chart->viewport() && e->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        press_button_ = m->button();
+        press_modifiers_ = m->modifiers();
+        ChartMouseDown(m->position());
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// On the NP/TSS/IF and the distance chart a press near the left edge shows the left axis'
+// grid, one near the right edge the right axis' grid.
+void TForm4::ChartMouseDown(const QPointF& at) {
+    if (!grid_toggle_ || !Chart->chart()) return;
+    const double w = Chart->viewport()->width();
+    const bool left = at.x() < w * 0.1;
+    if (!left && at.x() <= w * 0.8) return;
+    for (QAbstractAxis* axis : Chart->chart()->axes(Qt::Vertical))
+        axis->setGridLineVisible((axis->alignment() == Qt::AlignLeft) == left);
 }
 
 namespace {
@@ -244,6 +345,7 @@ QBarSet* Set(const QString& name, QObject* owner) {
 
 void TForm4::SB_PGRAFClick() {
     chart_tag = 10;
+    grid_toggle_ = false;
     const bool per_weight = SB_Po_Gew->isChecked();
     QChart* chart = newChart(per_weight ? tr("Leistung [W/kg]") : tr("Leistung [W]"));
     auto* series = new QBarSeries;
@@ -260,16 +362,14 @@ void TForm4::SB_PGRAFClick() {
         for (int k = 0; k < 4; ++k)
             sets[k]->append(manual ? 0.0 : std::isfinite(values[k]) ? values[k] / d : 0.0);
     }
-    for (QBarSet* s : sets) {
-        series->append(s);
-        connect(s, &QBarSet::clicked, this, &TForm4::clicked);
-    }
+    for (QBarSet* s : sets) series->append(s);
     chart->addSeries(series);
     finishChart(chart);
 }
 
 void TForm4::SB_SGRAFClick() {
     chart_tag = 0;
+    grid_toggle_ = true;
     QChart* chart = newChart(tr("Leistung [W],   Puls [1/min],   TSS\u2122"));
     auto* series = new QBarSeries;
     QBarSet* sets[] = {Set(QStringLiteral("NP\u2122"), series),
@@ -277,6 +377,7 @@ void TForm4::SB_SGRAFClick() {
                        Set(QStringLiteral("TSS\u2122"), series)};
     auto* intensity = new QLineSeries;
     intensity->setName(QStringLiteral("IF\u2122"));
+    intensity->setPointsVisible(true);
     int x = 0;
     for (const std::string& line : marked_) {
         const TripSummary& s =
@@ -287,10 +388,7 @@ void TForm4::SB_SGRAFClick() {
         sets[2]->append(manual ? 0 : s.tss);
         intensity->append(x++, manual ? 0 : s.intensity_factor);
     }
-    for (QBarSet* s : sets) {
-        series->append(s);
-        connect(s, &QBarSet::clicked, this, &TForm4::clicked);
-    }
+    for (QBarSet* s : sets) series->append(s);
     chart->addSeries(series);
     auto* right = new QValueAxis;
     right->setTitleText(QStringLiteral("IF\u2122"));
@@ -302,6 +400,7 @@ void TForm4::SB_SGRAFClick() {
 
 void TForm4::SB_DGRAFClick() {
     chart_tag = 0;
+    grid_toggle_ = true;
     const DisplayFactors f = FactorsFromUnitFlags(app_.settings.unit_flags);
     const bool imperial = f.distance_factor != 1.0;
     const SummaryLabels l = TranslatedSummaryLabels();
@@ -313,8 +412,11 @@ void TForm4::SB_DGRAFClick() {
                        Set(QString::asprintf("%s  %s(%4.2f%%)", l.distance.c_str(),
                                              l.gradient.c_str(), app_.settings.climb_threshold_pct),
                            series),
-                       Set(QString::fromStdString(l.speed), series),
-                       Set(tr("Kumulierte Höhe"), series)};
+                       Set(QString::fromStdString(l.speed), series)};
+    auto* ascent = new QLineSeries;
+    ascent->setName(tr("Kumulierte Höhe"));
+    ascent->setPointsVisible(true);
+    int x = 0;
     for (const std::string& line : marked_) {
         const TripSummary& s =
             app_.trips.store.summaries[std::clamp(TripNumberOfLine(line), 0, 999)];
@@ -322,14 +424,15 @@ void TForm4::SB_DGRAFClick() {
         sets[0]->append(s.distance_km * f.distance_factor);
         sets[1]->append(manual ? 0 : s.climb_distance_km * f.distance_factor);
         sets[2]->append(manual ? 0 : s.avg_speed_kmh * f.distance_factor);
-        sets[3]->append(manual ? 0 : s.ascent_m * f.altitude_factor);
+        ascent->append(x++, manual ? 0 : s.ascent_m * f.altitude_factor);
     }
-    for (QBarSet* s : sets) {
-        series->append(s);
-        connect(s, &QBarSet::clicked, this, &TForm4::clicked);
-    }
+    for (QBarSet* s : sets) series->append(s);
     chart->addSeries(series);
-    finishChart(chart);
+    auto* right = new QValueAxis;
+    right->setTitleText(tr("Kumulierte Höhe") + (f.altitude_factor != 1.0 ? " [ft]" : " [m]"));
+    chart->addAxis(right, Qt::AlignRight);
+    chart->addSeries(ascent);
+    finishChart(chart, ascent);
 }
 
 bool TForm4::loadTrip(int p) {
@@ -340,6 +443,7 @@ bool TForm4::loadTrip(int p) {
 
 void TForm4::SB_TGRAFClick() {
     chart_tag = 0;
+    grid_toggle_ = false;
     const int shown = CountZonesShown(app_.settings.current_zones());
     QChart* chart = newChart(tr("Anteil Trainingszonen") + " [%]");
     auto* series = new QStackedBarSeries;
@@ -365,10 +469,7 @@ void TForm4::SB_TGRAFClick() {
         }
     }
     P_WAIT->hide();
-    for (QBarSet* s : sets) {
-        series->append(s);
-        connect(s, &QBarSet::clicked, this, &TForm4::clicked);
-    }
+    for (QBarSet* s : sets) series->append(s);
     chart->addSeries(series);
     finishChart(chart);
     if (auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first())) y->setRange(0, 102);
@@ -376,6 +477,7 @@ void TForm4::SB_TGRAFClick() {
 
 void TForm4::SB_TGRAFRightClick() {
     chart_tag = 20;
+    grid_toggle_ = false;
     const bool per_weight = SB_Po_Gew->isChecked();
     QChart* chart =
         newChart(per_weight ? tr("Leistungsspitze [Watt/kg]") : tr("Leistungsspitze [Watt]"));
@@ -394,7 +496,6 @@ void TForm4::SB_TGRAFRightClick() {
     for (int k = 0; k < 4; ++k) {
         sets[k]->setColor(colours[k]);
         series->append(sets[k]);
-        connect(sets[k], &QBarSet::clicked, this, &TForm4::clicked);
     }
     chart->addSeries(series);
     finishChart(chart);

@@ -39,12 +39,21 @@ class TForm4 : public QWidget {
     std::array<QLabel*, kTotalsLines> ZD{};
     QFrame* P_AWZ;
     CommandButton *SB_AWZ, *SB_PGRAF, *SB_SGRAF, *SB_DGRAF, *SB_TGRAF, *SB_Po_Gew;
+    // The all-time scan and the long-term graphs: not available in this version.
+    CommandButton *SB_TIME, *SB_G6;
     QChartView* Chart;
     QListWidget* LBox;
     QProgressBar* P_WAIT;
     int chart_tag = 0;  // 10 power chart, 20 peaks chart
     // The help page (F5).
     std::function<void(int)> showHelpPage;
+    // A click with a button other than the left one on the point of list position p: the
+    // long-term graphs' detail of that entry.
+    std::function<void(int, Qt::MouseButton)> openLongTermDetail;
+
+    // The charts' series in legend order (bar sets first, then lines) and whether one is shown.
+    int ChartSeriesCount() const;
+    bool ChartSeriesShown(int k) const;
 
   public Q_SLOTS:
     void SB_AWZClick();
@@ -61,6 +70,7 @@ class TForm4 : public QWidget {
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void retranslate();
@@ -68,7 +78,11 @@ class TForm4 : public QWidget {
     QStringList categories() const;
     QChart* newChart(const QString& left_title);
     void finishChart(QChart* chart, QAbstractSeries* on_right = nullptr);
-    void clicked(int p);
+    void clicked(int p, QObject* series);
+    void connectPoints(QChart* chart);
+    void ChartMouseDown(const QPointF& at);
+    QList<QObject*> chartEntries() const;
+    void setEntryShown(QObject* entry, bool shown);
     double weightDivisor() const;
     bool loadTrip(int p);
 
@@ -76,6 +90,9 @@ class TForm4 : public QWidget {
     TForm10& pie_;
     std::vector<std::string> marked_;
     int sport_filter_ = 0;
+    bool grid_toggle_ = false;                       // the NP/TSS/IF or the distance chart is shown
+    Qt::MouseButton press_button_ = Qt::LeftButton;  // of the last press on the chart
+    Qt::KeyboardModifiers press_modifiers_;
     std::vector<std::array<float, kZoneBins>> shares_;
     std::vector<ZoneTimes> detail_;  // the zone times the pie of each position shows
     std::unique_ptr<Trip> trip_ = std::make_unique<Trip>();  // the window's own, for loading

@@ -1685,6 +1685,18 @@
         <source>Anteil in %</source>
         <translation>Anteil in %</translation>
     </message>
+    <message>
+        <source>Alle Zeiten</source>
+        <translation>Alle Zeiten</translation>
+    </message>
+    <message>
+        <source>Langzeit</source>
+        <translation>Langzeit</translation>
+    </message>
+    <message>
+        <source>In dieser Version nicht verfügbar</source>
+        <translation>In dieser Version nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

@@ -1685,6 +1685,18 @@
         <source>Anteil in %</source>
         <translation>Portion in %</translation>
     </message>
+    <message>
+        <source>Alle Zeiten</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Langzeit</source>
+        <translation>Long term</translation>
+    </message>
+    <message>
+        <source>In dieser Version nicht verfügbar</source>
+        <translation>Not available in this version</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

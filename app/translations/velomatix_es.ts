@@ -1685,6 +1685,18 @@
         <source>Anteil in %</source>
         <translation>Porción en %</translation>
     </message>
+    <message>
+        <source>Alle Zeiten</source>
+        <translation>Todo el tiempo</translation>
+    </message>
+    <message>
+        <source>Langzeit</source>
+        <translation>Largo plazo</translation>
+    </message>
+    <message>
+        <source>In dieser Version nicht verfügbar</source>
+        <translation>No disponible en esta versión</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

@@ -1,6 +1,9 @@
 // The evaluation of marked trips opened from the diary: two trips marked by clicking their
 // date cells, the statistics command, the totals panel, the zone chart and the zone pie.
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
 #include <QtTest>
 
 #include "analysis/ui/tform4.h"
@@ -63,6 +66,32 @@ struct Root {
         const QRect cell = diary->SG_DB->visualRect(diary->table->index(row, 0));
         QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {}, cell.center());
     }
+    // Marks both trips and opens the evaluation from the diary's statistics button.
+    void OpenEvaluation() {
+        ClickDateCell(kDiaryFirstEntryRow);
+        ClickDateCell(kDiaryFirstEntryRow + 1);
+        QTest::mouseClick(diary->SB_STAT, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(evaluation.get()));
+    }
+    // The middle of the bar of set k at list position p, in the chart view's viewport.
+    QPoint BarPoint(int k, int p) const {
+        QChart* chart = evaluation->Chart->chart();
+        auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().first());
+        const bool stacked = bars->type() == QAbstractSeries::SeriesTypeStackedBar;
+        const QList<QBarSet*> sets = bars->barSets();
+        double below = 0;
+        if (stacked)
+            for (int i = 0; i < k; ++i) below += sets[i]->at(p);
+        const double width = bars->barWidth() / (stacked ? 1 : sets.size());
+        const double x = stacked ? p : p - bars->barWidth() / 2 + (k + 0.5) * width;
+        const QPointF scene = chart->mapToPosition(QPointF(x, below + sets[k]->at(p) / 2), bars);
+        return evaluation->Chart->mapFromScene(scene);
+    }
+    void ClickBar(int k, int p, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = {}) {
+        QTest::qWait(20);  // the chart lays out its new series
+        QTest::mouseClick(evaluation->Chart->viewport(), button, modifiers, BarPoint(k, p));
+    }
 };
 
 }  // namespace
@@ -94,12 +123,92 @@ class TForm4Test : public QObject {
         QTest::mouseClick(r.evaluation->SB_Po_Gew, Qt::LeftButton);
         QVERIFY(r.evaluation->SB_Po_Gew->text().endsWith(QStringLiteral("/kg")));
 
-        r.evaluation->ShowZoneDetail(1);
-        QVERIFY(r.pie->isVisible());
-        QVERIFY(r.pie->series->count() >= 2);
-        QVERIFY(r.pie->L_TITLE->text().startsWith(QStringLiteral("12.03.2014")));
+        r.evaluation->close();
+    }
+
+    // A click on a trip's bar in the zone chart opens that trip's zones in the pie: 180 W is
+    // 72 % of 250 W (zone 2), 200 W 80 % (zone 3).
+    void clickOnATripShowsItsZones() {
+        Root r;
+        r.OpenEvaluation();
+        QVERIFY(!r.evaluation->SB_TIME->isEnabled());
+        QVERIFY(!r.evaluation->SB_G6->isEnabled());
+        QTest::mouseClick(r.evaluation->SB_TGRAF, Qt::LeftButton);
+        const struct {
+            int position;
+            const char* date;
+            int zone;
+            const char* time;
+        } cases[] = {{1, "12.03.2014", 3, "01:00:00"}, {0, "11.03.2014", 2, "00:20:00"}};
+        for (const auto& c : cases) {
+            r.ClickBar(c.zone, c.position);
+            QVERIFY(r.pie->isVisible());
+            QVERIFY2(r.pie->L_TITLE->text().startsWith(QString::fromLatin1(c.date)),
+                     qPrintable(r.pie->L_TITLE->text()));
+            QPieSlice* biggest = nullptr;
+            for (QPieSlice* s : r.pie->series->slices())
+                if (!biggest || s->value() > biggest->value()) biggest = s;
+            QVERIFY2(biggest->label().startsWith(QStringLiteral("Zone%1").arg(c.zone)) &&
+                         biggest->label().contains(QString::fromLatin1(c.time)),
+                     qPrintable(biggest->label()));
+        }
         r.evaluation->close();
         QVERIFY(!r.pie->isVisible());
+    }
+
+    // Ctrl switches the clicked series off; another button asks the long-term graphs for the
+    // trip's detail; neither opens the pie.
+    void ctrlAndOtherButtonsOnAPoint() {
+        Root r;
+        int detail = -1;
+        Qt::MouseButton detail_button = Qt::NoButton;
+        r.evaluation->openLongTermDetail = [&](int p, Qt::MouseButton b) {
+            detail = p;
+            detail_button = b;
+        };
+        r.OpenEvaluation();
+        QTest::mouseClick(r.evaluation->SB_PGRAF, Qt::LeftButton);
+        QCOMPARE(r.evaluation->ChartSeriesCount(), 4);
+        r.ClickBar(2, 1, Qt::LeftButton, Qt::ControlModifier);
+        QVERIFY(!r.evaluation->ChartSeriesShown(2));
+        QVERIFY(r.evaluation->ChartSeriesShown(0));
+        QVERIFY(!r.pie->isVisible());
+
+        r.ClickBar(0, 1, Qt::RightButton);
+        QCOMPARE(detail, 1);
+        QCOMPARE(detail_button, Qt::RightButton);
+        QVERIFY(!r.pie->isVisible());
+
+        // the legend's list box brings the series back
+        r.evaluation->LBox->show();
+        const QRect row = r.evaluation->LBox->visualItemRect(r.evaluation->LBox->item(2));
+        QTest::mouseClick(r.evaluation->LBox->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(r.evaluation->ChartSeriesShown(2));
+    }
+
+    // On the NP/TSS/IF and the distance chart a press near an edge shows that side's grid.
+    void pressNearAnEdgeChoosesTheGrid() {
+        Root r;
+        r.OpenEvaluation();
+        for (CommandButton* button : {r.evaluation->SB_SGRAF, r.evaluation->SB_DGRAF}) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::qWait(20);
+            QWidget* view = r.evaluation->Chart->viewport();
+            auto grid = [&](Qt::Alignment side) {
+                for (QAbstractAxis* a : r.evaluation->Chart->chart()->axes(Qt::Vertical))
+                    if (a->alignment() == side) return a->isGridLineVisible();
+                return false;
+            };
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() * 95 / 100, 20));
+            QVERIFY(grid(Qt::AlignRight));
+            QVERIFY(!grid(Qt::AlignLeft));
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() * 5 / 100, 20));
+            QVERIFY(grid(Qt::AlignLeft));
+            QVERIFY(!grid(Qt::AlignRight));
+            // the middle changes nothing
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, 20));
+            QVERIFY(grid(Qt::AlignLeft));
+        }
     }
 
     void oneMarkedTripIsNotEnough() {
