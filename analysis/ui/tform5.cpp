@@ -10,6 +10,7 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/duration_ticks.h"
 #include "analysis/evaluation_passes.h"
@@ -96,6 +97,11 @@ TForm5::TForm5(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), ap
     L_READ->setObjectName("L_READ");
     L_READ->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
     L_READ->hide();
+    E_SKA = new QLineEdit(Chart->viewport());
+    E_SKA->setObjectName("E_SKA");
+    E_SKA->setFixedWidth(70);
+    E_SKA->hide();
+    connect(E_SKA, &QLineEdit::returnPressed, this, &TForm5::E_SKAKeyDown);
     Chart->viewport()->installEventFilter(this);
     connect(CB_Glatt, &QComboBox::currentIndexChanged, this, &TForm5::CB_GlattChange);
     poll_.setInterval(30);
@@ -137,9 +143,26 @@ void TForm5::keyPressEvent(QKeyEvent* e) {
 bool TForm5::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Chart->viewport()) {
         if (e->type() == QEvent::MouseButtonPress) {
-            const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint at = m->position().toPoint();
             QChart* chart = Chart->chart();
-            if (chart && !chart->series().isEmpty() && chart->plotArea().contains(at)) {
+            const QRectF plot =
+                chart ? Chart->mapFromScene(chart->plotArea()).boundingRect() : QRectF();
+            auto* y = chart && !chart->axes(Qt::Vertical).isEmpty()
+                          ? qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first())
+                          : nullptr;
+            // a right click left of the plot at the top end of the power axis
+            if (m->button() == Qt::RightButton && y && at.x() < plot.left() &&
+                at.y() >= plot.top() - 10 && at.y() <= plot.top() + 29) {
+                E_SKA->setText(QString::asprintf(" %5.0f", y->max()));
+                E_SKA->move(at);
+                E_SKA->show();
+                E_SKA->raise();
+                E_SKA->setFocus();
+                E_SKA->selectAll();
+                return true;
+            }
+            if (chart && !chart->series().isEmpty() && plot.contains(at)) {
                 const QPointF v = chart->mapToValue(Chart->mapToScene(at), chart->series().first());
                 L_READ->setText(QString::fromStdString(ScanReadoutText(v.x(), v.y())));
                 L_READ->adjustSize();
@@ -152,6 +175,19 @@ bool TForm5::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+// Enter in the maximum field: a positive number becomes the power axis' maximum; anything
+// else leaves the axis as it is.
+void TForm5::E_SKAKeyDown() {
+    bool ok = false;
+    const double max = E_SKA->text().trimmed().toDouble(&ok);
+    E_SKA->hide();
+    QChart* chart = Chart->chart();
+    if (!ok || !(max > 0) || !std::isfinite(max) || !chart || chart->axes(Qt::Vertical).isEmpty())
+        return;
+    if (auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first()))
+        y->setRange(y->min(), max);
 }
 
 void TForm5::closeEvent(QCloseEvent* e) {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
@@ -42,7 +43,8 @@ class TForm5 : public QWidget {
     QComboBox* CB_Glatt;
     QLabel* L_Glatt;
     QProgressBar* P_WAIT;
-    QLabel* L_READ;  // the readout while the mouse is pressed in the chart
+    QLabel* L_READ;    // the readout while the mouse is pressed in the chart
+    QLineEdit* E_SKA;  // the left axis' maximum, opened by a right click at its top end
 
     // The help page (F5).
     std::function<void(int)> showHelpPage;
@@ -50,6 +52,7 @@ class TForm5 : public QWidget {
   public Q_SLOTS:
     void SB_01Click();
     void CB_GlattChange(int index);
+    void E_SKAKeyDown();
 
   protected:
     void closeEvent(QCloseEvent* e) override;

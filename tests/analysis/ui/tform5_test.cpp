@@ -3,6 +3,7 @@
 // worker) and the zone bars.
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 #include <QtTest>
 
 #include "analysis/ui/tform5.h"
@@ -105,6 +106,47 @@ class TForm5Test : public QObject {
         QCOMPARE(r.Series().size(), 2);
         auto* first = qobject_cast<QLineSeries*>(r.Series().first());
         QCOMPARE(first->at(0).y(), 250.0);
+    }
+
+    // A right click left of the plot at the top end of the power axis opens the maximum field;
+    // Enter sets a positive number as the maximum and ignores anything else.
+    void powerAxisMaximumField() {
+        Root r;
+        r.Mark("13.03.2014");
+        QTest::mouseClick(r.diary->SB_PT, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(r.scan.get()));
+        QTest::qWait(20);
+        QWidget* view = r.scan->Chart->viewport();
+        auto axis = [&] {
+            return qobject_cast<QValueAxis*>(r.scan->Chart->chart()->axes(Qt::Vertical).first());
+        };
+        const QRect plot =
+            r.scan->Chart->mapFromScene(r.scan->Chart->chart()->plotArea()).boundingRect();
+        const QPoint top_end(plot.left() - 15, plot.top() + 5);
+        // too far down the axis, or inside the plot: no field
+        for (const QPoint at : {QPoint(plot.left() - 15, plot.top() + 40), plot.center()}) {
+            QTest::mouseClick(view, Qt::RightButton, {}, at);
+            QVERIFY(!r.scan->E_SKA->isVisible());
+        }
+        const double drawn = axis()->max();
+        QTest::mouseClick(view, Qt::RightButton, {}, top_end);
+        QVERIFY(r.scan->E_SKA->isVisible());
+        QCOMPARE(r.scan->E_SKA->text(), QString::asprintf(" %5.0f", drawn));
+
+        const struct {
+            const char* typed;
+            double max;
+        } cases[] = {{"400", 400}, {"abc", 400}, {"-5", 400}, {"0", 400}, {"", 400}, {"320", 320}};
+        for (const auto& c : cases) {
+            QTest::mouseClick(view, Qt::RightButton, {}, top_end);
+            QVERIFY(r.scan->E_SKA->isVisible());
+            QTest::keyClicks(r.scan->E_SKA, QString::fromLatin1(c.typed));
+            if (*c.typed == 0) QTest::keyClick(r.scan->E_SKA, Qt::Key_Delete);
+            QTest::keyClick(r.scan->E_SKA, Qt::Key_Return);
+            QVERIFY(!r.scan->E_SKA->isVisible());
+            QVERIFY2(axis()->max() == c.max, c.typed);
+            QCOMPARE(axis()->min(), 0.0);
+        }
     }
 
     void blockComparisonWaitsForTheWorker() {
