@@ -106,6 +106,7 @@ TForm530::TForm530(AppState& app, PortTable ports, QWidget* main_window)
     connect(List_Trip, &QComboBox::activated, this, &TForm530::List_TripClick);
     connect(B_GetMore, &QPushButton::clicked, this, &TForm530::B_GetMoreClick);
     connect(SB_BPO, &QPushButton::clicked, this, &TForm530::SB_BPOClick);
+    SB_BPO->installEventFilter(this);
     connect(SB_BPU, &QPushButton::clicked, this, &TForm530::SB_BPUClick);
     connect(SB_CLOSE, &QPushButton::clicked, this, &TForm530::SB_CLOSEClick);
 
@@ -394,6 +395,23 @@ void TForm530::show(const DeviceEvent& e) {
             if (e.outcome == DeviceOutcome::Stalled) List_Trip->setEnabled(true);
             break;
     }
+}
+
+// A press of SB_BPO with another mouse button than the left one first opens the power model's
+// settings, then goes on as a click.
+bool TForm530::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == SB_BPO && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+        return true;  // not for the window's own right click
+    if (watched == SB_BPO && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton && SB_BPO->rect().contains(m->position().toPoint())) {
+            if (openPowerModelSettings) openPowerModelSettings();
+            if (SB_BPO->isEnabled() && P_Wahl->isVisible()) SB_BPOClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 }  // namespace vx
