@@ -400,18 +400,17 @@ void TForm530::show(const DeviceEvent& e) {
 // A press of SB_BPO with another mouse button than the left one first opens the power model's
 // settings, then goes on as a click.
 bool TForm530::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == SB_BPO && e->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
-        return true;  // not for the window's own right click
-    if (watched == SB_BPO && e->type() == QEvent::MouseButtonRelease) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() != Qt::LeftButton && SB_BPO->rect().contains(m->position().toPoint())) {
-            if (openPowerModelSettings) openPowerModelSettings();
-            if (SB_BPO->isEnabled() && P_Wahl->isVisible()) SB_BPOClick();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, e);
+    const bool press = e->type() == QEvent::MouseButtonPress;
+    const bool release = e->type() == QEvent::MouseButtonRelease;
+    if (watched != SB_BPO || !SB_BPO->isEnabled() || !(press || release))
+        return QWidget::eventFilter(watched, e);
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() == Qt::LeftButton) return false;
+    // not for the window's own right click
+    if (press || !SB_BPO->rect().contains(m->position().toPoint())) return true;
+    if (openPowerModelSettings) openPowerModelSettings();
+    if (P_Wahl->isVisible()) SB_BPOClick();
+    return true;
 }
 
 }  // namespace vx

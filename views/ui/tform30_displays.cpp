@@ -3,10 +3,12 @@
 // longest pedalling stretch.
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
 
 #include "analysis/evaluation_zones.h"
 
 #include "app/ui/summary_texts.h"
+#include "diary/diary_summaries.h"
 #include "trip/settings.h"
 #include "views/ui/display_painters.h"
 #include "views/ui/tform30.h"
@@ -17,6 +19,23 @@ namespace {
 
 TripCurve HandleCurve(int k);
 int HandleType(int k);
+
+// The trip's entry in the rider's list gets its evaluation recomputed, as saving a trip does.
+void SummarizeListedTrip(AppState& app, Trip& trip) {
+    namespace fs = std::filesystem;
+    const fs::path file(app.current_trip.path());
+    std::error_code ec;
+    if (!fs::equivalent(file.parent_path(), app.trips.paths.rider_folder, ec) || ec) return;
+    const std::string base = file.stem().string();
+    for (std::size_t i = 0; i < app.trips.list.entry_count(); ++i) {
+        const std::string& line = app.trips.list.lines[i];
+        if (IsManualEntry(line) || BaseNameOfLine(line) != base) continue;
+        SummarizeDiaryTrip(app.trips, app.settings, TripNumberOfLine(line), trip);
+        std::string error;
+        if (!SaveTripList(app.trips, &error)) std::fprintf(stderr, "%s\n", error.c_str());
+        return;
+    }
+}
 
 }  // namespace
 
@@ -174,7 +193,10 @@ void TForm30::applyPowerModel() {
     RebuildZoneBounds(trip, app_.settings.current_zones());
     app_.current_trip.MarkChanged();
     std::string error;
-    if (!app_.current_trip.WriteBack(&error)) std::fprintf(stderr, "%s\n", error.c_str());
+    if (app_.current_trip.WriteBack(&error))
+        SummarizeListedTrip(app_, trip);
+    else
+        std::fprintf(stderr, "%s\n", error.c_str());
     tool_ = ToolMode::None;
     tool_overlay_ = {};
     showTrip(title_, SB_DB->isVisible());

@@ -50,13 +50,19 @@ struct Session {
     AppState app;
     std::unique_ptr<TForm30> view;
     std::string path;
-    explicit Session(int sport_type = 0, float heart_rate_min = 0) {
+    // listed: the trip file lies in the rider's folder as the list's trip number 1
+    explicit Session(int sport_type = 0, float heart_rate_min = 0, bool listed = false) {
         app.base = dir.path();
         app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
         app.settings.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 0, 70, 90};
         app.settings.curve_min[4] = heart_rate_min;
         FillTrip(*app.trip, sport_type);
         path = dir.file("ride.DEO");
+        if (listed) {
+            QDir().mkpath(QString::fromStdString(app.trips.paths.rider_folder));
+            path = app.trips.paths.rider_folder + "/20240501_0800001.DEO";
+            app.trips.list.lines = {"20240501_0800001;001;", "ERASED :"};
+        }
         WriteTripPath(path, *app.trip);
         app.current_trip.Load(path, [&](Trip& t) {
             return ReadTripPath(path, t, app.settings.current_zones()).loaded;
@@ -239,7 +245,7 @@ class TripDisplaysTest : public QObject {
     }
 
     void calculatedPowerIsSavedAndShownWithTheModelReadout() {
-        Session s(1);
+        Session s(1, 0, true);
         ModelWindow model(s, true);
         const QByteArray before = FileBytes(s.path);
         QTest::mouseClick(s.view->SB_PP, Qt::RightButton, Qt::ControlModifier);
@@ -255,6 +261,11 @@ class TripDisplaysTest : public QObject {
             QCOMPARE(stored.records[i].power_w, shown.records[i].power_w);
         QVERIFY(FileBytes(s.path) != before);
         QVERIFY(!shown.rewrite_pending);
+        // and its evaluation is recomputed with the modelled power
+        const TripSummary& summary = s.app.trips.store.summaries[1];
+        QVERIFY(summary.total_time_s > 0);
+        QVERIFY(summary.avg_power_w > 0);
+        QVERIFY(!s.app.trips.modified());  // list and store saved
         // the loupe now reads out the model's line for the sample under the cursor
         QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
         Move(s.view->Show1, QPoint(700, 300));
