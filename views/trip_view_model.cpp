@@ -32,7 +32,11 @@ TripViewModel::TripViewModel(Trip& trip, Settings& settings) : trip_(trip), sett
 void TripViewModel::Open() {
     const CurveSource src = Source();
     MarkForceZones(src, settings_.current_zones(), channels_);
+    // the modelled power stays drawn over the same trip until F9 switches it off
+    std::vector<float> modelled;
+    if (!fresh_) modelled = std::move(display_cache_.modelled_power);
     display_cache_.Clear();
+    display_cache_.modelled_power = std::move(modelled);
     force_search_.Reset();
     ValidateCurveScale(trip_.curve_scale);
     PrepareChannels(src, settings_.smoothing, Factors().altitude_factor, channels_);
@@ -119,8 +123,11 @@ void TripViewModel::BuildScene() {
     s.ticks = mode_ == AxisMode::Time
                   ? TimeAxisTicks(plot_, src, mapping_, clock_label_width_)
                   : DistanceAxisTicks(plot_, src, range_, factors.distance_factor);
-    const ValueLabelInput labels{&trip_.curve_scale, &settings_.curve_min, &visible_,
-                                 &settings_.colours, relative_power_hr_,   factors.fahrenheit};
+    // the sorted display draws heart rate from 0, so its axis is labelled from 0 as well
+    CurveMinima label_minima = settings_.curve_min;
+    if (displays_.sorted) label_minima[4] = 0;
+    const ValueLabelInput labels{&trip_.curve_scale, &label_minima,      &visible_,
+                                 &settings_.colours, relative_power_hr_, factors.fahrenheit};
     s.labels = ValueLabels(plot_, labels);
 
     if (Shown(visible_, TripCurve::ClimbRate))

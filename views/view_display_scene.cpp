@@ -282,7 +282,10 @@ void DisplayCache::Key(const CurveSource& source) {
     series_.reset();
     histograms_.reset();
     stops_.reset();
-    modelled_power.clear();
+    // the modelled power stays while it fits the trip (a window's reopening keys the cache
+    // anew); a trip of another length drops it
+    if (modelled_power.size() != static_cast<std::size_t>(std::max(source.size(), 0)))
+        modelled_power.clear();
     data_ = source.records.data();
     count_ = source.size();
 }

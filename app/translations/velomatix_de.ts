@@ -1431,6 +1431,10 @@
         <source>Verschieben</source>
         <translation>Verschieben</translation>
     </message>
+    <message>
+        <source>Lupe mit Leistungsmodell</source>
+        <translation>Lupe mit Leistungsmodell</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm33</name>

@@ -1431,6 +1431,10 @@
         <source>Verschieben</source>
         <translation>Move</translation>
     </message>
+    <message>
+        <source>Lupe mit Leistungsmodell</source>
+        <translation>Loupe with power model</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm33</name>

@@ -1431,6 +1431,10 @@
         <source>Verschieben</source>
         <translation>Mover</translation>
     </message>
+    <message>
+        <source>Lupe mit Leistungsmodell</source>
+        <translation>Lupa con modelo de potencia</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm33</name>

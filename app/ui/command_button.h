@@ -15,17 +15,24 @@ class CommandButton : public QToolButton {
         setAutoRaise(false);
     }
 
+    // The keys held during the last right click.
+    Qt::KeyboardModifiers rightClickModifiers() const { return right_click_modifiers_; }
+
   Q_SIGNALS:
     void rightClicked();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::RightButton && rect().contains(e->position().toPoint())) {
+            right_click_modifiers_ = e->modifiers();
             Q_EMIT rightClicked();
             return;
         }
         QToolButton::mouseReleaseEvent(e);
     }
+
+  private:
+    Qt::KeyboardModifiers right_click_modifiers_;
 };
 
 }  // namespace vx

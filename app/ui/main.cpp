@@ -187,6 +187,16 @@ int main(int argc, char** argv) {
     calendar.reopen = [&] { main_window.SB_KAL->click(); };
     main_window.openCalendar = [&] { calendar.openFromMainWindow(); };
     main_window.openCalendarSettings = [&] { calendar.openSettingsPanel(); };
+    device.openPowerModelSettings = [&] {
+        power_model.setParameterOnly(true);
+        power_model.move(device.pos());
+        power_model.exec();
+    };
+    trip_view.openPowerModelApplying = [&] {
+        power_model.setParameterOnly(false);
+        power_model.move(trip_view.pos());
+        return power_model.exec() == QDialog::Accepted;
+    };
     main_window.importers[vx::DataSource::Fit] = [&] { fit_import.start(); };
     for (vx::ImportWindow* w :
          {static_cast<vx::ImportWindow*>(&hrm_import), static_cast<vx::ImportWindow*>(&srm_import),

@@ -106,6 +106,7 @@ TForm530::TForm530(AppState& app, PortTable ports, QWidget* main_window)
     connect(List_Trip, &QComboBox::activated, this, &TForm530::List_TripClick);
     connect(B_GetMore, &QPushButton::clicked, this, &TForm530::B_GetMoreClick);
     connect(SB_BPO, &QPushButton::clicked, this, &TForm530::SB_BPOClick);
+    SB_BPO->installEventFilter(this);
     connect(SB_BPU, &QPushButton::clicked, this, &TForm530::SB_BPUClick);
     connect(SB_CLOSE, &QPushButton::clicked, this, &TForm530::SB_CLOSEClick);
 
@@ -394,6 +395,22 @@ void TForm530::show(const DeviceEvent& e) {
             if (e.outcome == DeviceOutcome::Stalled) List_Trip->setEnabled(true);
             break;
     }
+}
+
+// A press of SB_BPO with another mouse button than the left one first opens the power model's
+// settings, then goes on as a click.
+bool TForm530::eventFilter(QObject* watched, QEvent* e) {
+    const bool press = e->type() == QEvent::MouseButtonPress;
+    const bool release = e->type() == QEvent::MouseButtonRelease;
+    if (watched != SB_BPO || !SB_BPO->isEnabled() || !(press || release))
+        return QWidget::eventFilter(watched, e);
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() == Qt::LeftButton) return false;
+    // not for the window's own right click
+    if (press || !SB_BPO->rect().contains(m->position().toPoint())) return true;
+    if (openPowerModelSettings) openPowerModelSettings();
+    if (P_Wahl->isVisible()) SB_BPOClick();
+    return true;
 }
 
 }  // namespace vx

@@ -54,6 +54,8 @@ class TForm530 : public QWidget {
     // Asks for the date and time of a trip without a plausible date; true with base_name
     // replaced, false to keep it. The date entry window by default.
     std::function<bool(std::string& base_name)> enterDate;
+    // Opens the power model's settings (parameters only) modally at the window's position.
+    std::function<void()> openPowerModelSettings;
 
   public Q_SLOTS:
     void List_TripClick(int index);
@@ -70,6 +72,7 @@ class TForm530 : public QWidget {
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void FormActivate();

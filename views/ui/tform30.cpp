@@ -374,6 +374,7 @@ bool TForm30::event(QEvent* e) {
 void TForm30::showTrip(const QString& title, bool from_diary) {
     title_ = title;
     model_.MarkFreshTrip();
+    if (lz_function_ == 3) lz_function_ = 0;  // the model's lines belong to the trip before
     SB_DB->setVisible(from_diary);
     SB_LF->setVisible(!from_diary);
     showMaximized();

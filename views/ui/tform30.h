@@ -55,7 +55,8 @@ class TForm30 : public QWidget {
     QFrame* P_HILF;
     QTextBrowser* M_HILF;
     CommandButton* C_HILF;
-    QLabel* L_K1;  // the force search's text
+    QLabel* L_K1;    // the force search's text
+    QLabel* LOOK_P;  // the loupe's power model line
     // threshold-line handles pHL_11 .. pHL_71 and their labels LHL_11 .. LHL_71 (power,
     // cadence, speed, heart rate, altitude, gradient, climb rate)
     std::array<CommandButton*, 7> pHL{};
@@ -65,6 +66,9 @@ class TForm30 : public QWidget {
     std::function<void()> openDiary;
     // The diary's statistics of the trip stored in that file (SB_AW right click, F7).
     std::function<void(const std::string&)> openDiaryStatistics;
+    // The power model's window in its applying mode over the current trip; true when it was
+    // accepted (the trip then holds the modelled power and is marked changed).
+    std::function<bool()> openPowerModelApplying;
 
   public Q_SLOTS:
     void FormActivate();
@@ -134,6 +138,8 @@ class TForm30 : public QWidget {
     void startThresholdLine(int handle);
     void endThresholdLine();
     void placeHandles();
+    void applyPowerModel();
+    void showModelLine();
 
     AppState& app_;
     TripViewModel model_;
@@ -142,7 +148,9 @@ class TForm30 : public QWidget {
     QWidget* drag_panel_ = nullptr;                // the panel being dragged, if any
     QPoint drag_from_;                             // grab point: mouse minus panel position
     MeanFunction mean_function_ = MeanFunction::CumulativeWork;  // SB_MI
-    int lz_function_ = 0;  // SB_LZ: 0 loupe, 1 force search, 2 longest pedalling stretch
+    // SB_LZ: 0 loupe, 1 force search, 2 longest pedalling stretch, 3 loupe with the power
+    // model's line
+    int lz_function_ = 0;
     int gradient_window_ = 15;
     ToolMode tool_ = ToolMode::None;
     ToolOverlay tool_overlay_;

@@ -2,8 +2,13 @@
 // strip that switch them, the loupe and gradient tool over the plot, the force search and the
 // longest pedalling stretch.
 #include <QApplication>
+#include <cstdio>
+#include <filesystem>
+
+#include "analysis/evaluation_zones.h"
 
 #include "app/ui/summary_texts.h"
+#include "diary/diary_summaries.h"
 #include "trip/settings.h"
 #include "views/ui/display_painters.h"
 #include "views/ui/tform30.h"
@@ -14,6 +19,23 @@ namespace {
 
 TripCurve HandleCurve(int k);
 int HandleType(int k);
+
+// The trip's entry in the rider's list gets its evaluation recomputed, as saving a trip does.
+void SummarizeListedTrip(AppState& app, Trip& trip) {
+    namespace fs = std::filesystem;
+    const fs::path file(app.current_trip.path());
+    std::error_code ec;
+    if (!fs::equivalent(file.parent_path(), app.trips.paths.rider_folder, ec) || ec) return;
+    const std::string base = file.stem().string();
+    for (std::size_t i = 0; i < app.trips.list.entry_count(); ++i) {
+        const std::string& line = app.trips.list.lines[i];
+        if (IsManualEntry(line) || BaseNameOfLine(line) != base) continue;
+        SummarizeDiaryTrip(app.trips, app.settings, TripNumberOfLine(line), trip);
+        std::string error;
+        if (!SaveTripList(app.trips, &error)) std::fprintf(stderr, "%s\n", error.c_str());
+        return;
+    }
+}
 
 }  // namespace
 
@@ -27,6 +49,10 @@ void TForm30::buildDisplays() {
     L_K1->setObjectName(QStringLiteral("L_K1"));
     L_K1->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
     L_K1->hide();
+    LOOK_P = new QLabel(this);
+    LOOK_P->setObjectName(QStringLiteral("LOOK_P"));
+    LOOK_P->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
+    LOOK_P->hide();
     connect(SB_SO, &QToolButton::clicked, this, &TForm30::SB_SOClick);
     connect(SB_PP, &QToolButton::clicked, this, &TForm30::SB_PPClick);
     connect(SB_PP, &CommandButton::rightClicked, this, &TForm30::SB_PPRightClick);
@@ -104,6 +130,7 @@ void TForm30::retranslateDisplays() {
     }
     if (lz_function_ == 1) SB_LZ->setToolTip(tr("Kraft suchen"));
     if (lz_function_ == 2) SB_LZ->setToolTip(tr("Max. Zeit ohne RPM-Pause"));
+    if (lz_function_ == 3) SB_LZ->setToolTip(tr("Lupe mit Leistungsmodell"));
 }
 
 void TForm30::refreshDisplayButtons() {
@@ -132,6 +159,7 @@ void TForm30::refreshDisplayButtons() {
                       Shown(model_.visibility(), TripCurve::RightShare));
     SB_S15->setChecked(tool_ == ToolMode::Gradient);
     SB_LZ->setChecked(tool_ == ToolMode::Loupe);
+    if (tool_ != ToolMode::Loupe) LOOK_P->hide();
 }
 
 void TForm30::setDisplays(ViewDisplays d) {
@@ -149,7 +177,44 @@ void TForm30::SB_PPClick() {
 }
 
 void TForm30::SB_PPRightClick() {
+    const std::uint8_t sport = NormalizeSportType(app_.current_trip.trip().records[0].interval_no);
+    if ((SB_PP->rightClickModifiers() & Qt::ControlModifier) && (sport == 1 || sport == 2)) {
+        applyPowerModel();
+        return;
+    }
     apply(model_.ToggleCurve(TripCurve::PowerPerBeat));
+}
+
+// Calculated power: the model writes its power into the trip, which is saved and shown anew
+// with the modelled power; the loupe then reads out the model's line.
+void TForm30::applyPowerModel() {
+    if (!openPowerModelApplying || !openPowerModelApplying()) return;
+    Trip& trip = app_.current_trip.trip();
+    RebuildZoneBounds(trip, app_.settings.current_zones());
+    app_.current_trip.MarkChanged();
+    std::string error;
+    if (app_.current_trip.WriteBack(&error))
+        SummarizeListedTrip(app_, trip);
+    else
+        std::fprintf(stderr, "%s\n", error.c_str());
+    tool_ = ToolMode::None;
+    tool_overlay_ = {};
+    showTrip(title_, SB_DB->isVisible());
+    lz_function_ = 3;
+    retranslateDisplays();
+    apply(model_.ShowModelledPower(app_.power_model));
+}
+
+void TForm30::showModelLine() {
+    const std::optional<std::string> line =
+        tool_overlay_.lines.empty() ? std::nullopt
+                                    : ModelLineAt(app_.model_run.lines, tool_overlay_.sample);
+    LOOK_P->setVisible(line.has_value());
+    if (!line) return;
+    LOOK_P->setText(QString::fromStdString(*line));
+    LOOK_P->adjustSize();
+    LOOK_P->move(PlotArea::kLeft + 4, std::max(0, PlotArea::kTop - LOOK_P->height() - 2));
+    LOOK_P->raise();
 }
 
 void TForm30::SB_MIClick() {
@@ -225,7 +290,7 @@ void TForm30::SB_PRRightClick() {
 
 ToolContext TForm30::toolContext() const {
     ToolContext c;
-    c.scale = &app_.trip->curve_scale;
+    c.scale = &app_.current_trip.trip().curve_scale;
     c.minima = &app_.settings.curve_min;
     c.factors = FactorsFromUnitFlags(app_.settings.unit_flags);
     c.window_s = gradient_window_;
@@ -244,9 +309,9 @@ bool TForm30::toolMove(int x, int y) {
     if (threshold_handle_ >= 0) {
         const auto k = static_cast<std::size_t>(threshold_handle_);
         threshold_y_ = std::clamp(y, PlotArea::kTop, model_.plot().bottom());
-        const std::optional<double> v =
-            ThresholdValueAt(HandleType(threshold_handle_), model_.plot(), app_.trip->curve_scale,
-                             app_.settings.curve_min, threshold_y_);
+        const std::optional<double> v = ThresholdValueAt(
+            HandleType(threshold_handle_), model_.plot(), app_.current_trip.trip().curve_scale,
+            app_.settings.curve_min, threshold_y_);
         LHL[k]->setVisible(v.has_value());
         if (v) {
             LHL[k]->setText(QString::fromStdString(ThresholdValueText(*v)));
@@ -259,6 +324,7 @@ bool TForm30::toolMove(int x, int y) {
     if (tool_ == ToolMode::None || model_.displays().sorted) return false;
     tool_overlay_ = ToolOverlayAt(model_, tool_, toolContext(), x);
     showToolLines(tool_overlay_.lines);
+    if (tool_ == ToolMode::Loupe && lz_function_ == 3) showModelLine();
     return true;
 }
 
@@ -294,15 +360,16 @@ void TForm30::SB_S15RightClick() {
 
 void TForm30::showChosenSection() {
     const auto [first, last] = model_.section();
-    model_.summary().ShowRange(*app_.trip, app_.settings, TranslatedSummaryLabels(), first, last);
+    model_.summary().ShowRange(app_.current_trip.trip(), app_.settings, TranslatedSummaryLabels(),
+                               first, last);
     for (QLabel* l : ZD) l->setVisible(true);
     apply(Repaint::Scene);
 }
 
 void TForm30::SB_LZClick() {
-    const std::uint8_t sport = NormalizeSportType(app_.trip->records[0].interval_no);
-    const int function = sport == 2 ? 0 : lz_function_;
-    if (function == 0) {
+    const std::uint8_t sport = NormalizeSportType(app_.current_trip.trip().records[0].interval_no);
+    const int function = sport == 2 && lz_function_ != 3 ? 0 : lz_function_;
+    if (function == 0 || function == 3) {
         tool_ = tool_ == ToolMode::Loupe ? ToolMode::None : ToolMode::Loupe;
         tool_overlay_ = {};
         for (QLabel* l : ZD) l->setVisible(true);
@@ -338,7 +405,7 @@ void TForm30::SB_LZClick() {
 }
 
 void TForm30::SB_LZRightClick() {
-    const std::uint8_t sport = NormalizeSportType(app_.trip->records[0].interval_no);
+    const std::uint8_t sport = NormalizeSportType(app_.current_trip.trip().records[0].interval_no);
     if (sport == 2) {
         lz_function_ = 0;
     } else {

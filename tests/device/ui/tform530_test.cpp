@@ -2,6 +2,7 @@
 // the clear command asks, then empties the device; the main window's commands wait meanwhile.
 #include <QtTest>
 
+#include "analysis/ui/tform400.h"
 #include "app/startup.h"
 #include "app/ui/help_window.h"
 #include "app/ui/tform1.h"
@@ -223,6 +224,38 @@ class TForm530Test : public QObject {
         const auto trips = todaysTrips({{1, 7, true}, {2, 9, true}, {3, 11, true}}).trips;
         QVERIFY(s.app.trips.list.lines[0].find(baseOf(trips[0])) != std::string::npos);
         QVERIFY(s.app.trips.list.lines[1].find(baseOf(trips[2])) != std::string::npos);
+    }
+
+    void aRightClickOnModelPowerOpensThePowerSettingsFirst() {
+        sim::TorkonSim torkon(todaysTrips({{1, 7, false}}));
+        Session s({torkon.path()});
+        TForm400 settings(s.app, s.device.get());
+        int opened = 0;
+        s.device->openPowerModelSettings = [&] {
+            ++opened;
+            settings.setParameterOnly(true);
+            QTimer::singleShot(0, &settings, [&] {
+                settings.E_GF->selectAll();
+                QTest::keyClicks(settings.E_GF, QStringLiteral("82.5"));
+                QTest::mouseClick(settings.B_TP, Qt::LeftButton);
+            });
+            settings.exec();
+        };
+        QTest::mouseClick(s.main_window->SB_D1, Qt::LeftButton);
+        TForm530& w = *s.device;
+        QTRY_COMPARE_WITH_TIMEOUT(w.List_Trip->count(), 1, 5000);
+        w.List_Trip->setFocus();
+        QTest::keyClick(w.List_Trip, Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(w.P_Wahl->isVisible(), 10000);
+        QVERIFY(w.SB_BPO->isEnabled());
+        QTest::mouseClick(w.SB_BPO, Qt::RightButton);
+        QCOMPARE(opened, 1);
+        QCOMPARE(s.app.power_model.rider_kg, 82.5f);
+        QVERIFY(QFile::exists(QString::fromStdString(s.app.trips.paths.power_model)));
+        // then it goes on as a click: stored as a ride with (modelled) power
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 5000);
+        QCOMPARE(s.app.trips.list.entry_count(), std::size_t{1});
+        QCOMPARE(s.app.trips.list.lines[0].at(15), '0');
     }
 
   private:

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "analysis/ui/tform400.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
@@ -16,13 +17,13 @@ namespace {
 
 // Forty minutes at one sample per second: climbs, two stops, two intervals, two stretches in
 // the force zone (low cadence near 80 % of 250 W), a freewheeling descent.
-void FillTrip(Trip& t) {
+void FillTrip(Trip& t, int sport_type) {
     const int samples = 2400;
     t.count = samples + 1;
     t.sample_interval_s = 1;
     TripHeader h = t.header();
     h.zone_threshold() = 250;
-    h.sport_type() = 0;
+    h.sport_type() = static_cast<std::uint8_t>(sport_type);
     t.zone_bounds = {kZoneBlockMarker, 137.5f, 187.5f, 225, 262.5f, 300, 375, 0, 0};
     float d = 0;
     for (int i = 1; i <= samples; ++i) {
@@ -49,12 +50,19 @@ struct Session {
     AppState app;
     std::unique_ptr<TForm30> view;
     std::string path;
-    Session() {
+    // listed: the trip file lies in the rider's folder as the list's trip number 1
+    explicit Session(int sport_type = 0, float heart_rate_min = 0, bool listed = false) {
         app.base = dir.path();
         app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
         app.settings.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 0, 70, 90};
-        FillTrip(*app.trip);
+        app.settings.curve_min[4] = heart_rate_min;
+        FillTrip(*app.trip, sport_type);
         path = dir.file("ride.DEO");
+        if (listed) {
+            QDir().mkpath(QString::fromStdString(app.trips.paths.rider_folder));
+            path = app.trips.paths.rider_folder + "/20240501_0800001.DEO";
+            app.trips.list.lines = {"20240501_0800001;001;", "ERASED :"};
+        }
         WriteTripPath(path, *app.trip);
         app.current_trip.Load(path, [&](Trip& t) {
             return ReadTripPath(path, t, app.settings.current_zones()).loaded;
@@ -69,6 +77,41 @@ void Move(QWidget* w, QPoint pos) {
     QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
                   Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// The heart-rate axis labels at the right edge, top to bottom.
+QStringList HeartRateLabels(Session& s) {
+    TripViewModel& m = s.view->model();
+    const std::int32_t colour = CurveColour(TripCurve::HeartRate, s.app.settings.colours);
+    std::vector<ValueLabel> labels;
+    for (const ValueLabel& l : m.Scene().labels)
+        if (l.colour == colour && l.x == m.plot().width + 40) labels.push_back(l);
+    std::sort(labels.begin(), labels.end(),
+              [](const ValueLabel& a, const ValueLabel& b) { return a.y < b.y; });
+    QStringList texts;
+    for (const ValueLabel& l : labels) texts << QString::fromStdString(l.text).trimmed();
+    return texts;
+}
+
+// The power model's window in its applying mode, answered with accept or discard.
+struct ModelWindow {
+    TForm400 form;
+    int opened = 0;
+    ModelWindow(Session& s, bool accept) : form(s.app, s.view.get()) {
+        s.view->openPowerModelApplying = [this, accept] {
+            ++opened;
+            form.setParameterOnly(false);
+            QTimer::singleShot(0, &form, [this, accept] {
+                QTest::mouseClick(accept ? form.B_TP : form.Do_NIX, Qt::LeftButton);
+            });
+            return form.exec() == QDialog::Accepted;
+        };
+    }
+};
+
+QByteArray FileBytes(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -174,8 +217,8 @@ class TripDisplaysTest : public QObject {
         const PlotArea plot = s.view->model().plot();
         Move(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
         QVERIFY(s.view->LHL[0]->isVisible());
-        const double expected = s.app.current_trip.trip().curve_scale[1] * (plot.height - plot.height / 2) /
-                                static_cast<double>(plot.height);
+        const double expected = s.app.current_trip.trip().curve_scale[1] *
+                                (plot.height - plot.height / 2) / static_cast<double>(plot.height);
         QCOMPARE(s.view->LHL[0]->text(), QString::asprintf("%6.1f ", expected));
         QTest::mouseClick(s.view->Show1, Qt::LeftButton, {}, QPoint(500, 200));  // on the line
         QVERIFY(!s.view->LHL[0]->isVisible());
@@ -199,6 +242,80 @@ class TripDisplaysTest : public QObject {
         QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
         QCOMPARE(m.section().first, 1100);  // behind the freewheeling descent
         QVERIFY(s.view->ZDP->isVisible());
+    }
+
+    void calculatedPowerIsSavedAndShownWithTheModelReadout() {
+        Session s(1, 0, true);
+        ModelWindow model(s, true);
+        const QByteArray before = FileBytes(s.path);
+        QTest::mouseClick(s.view->SB_PP, Qt::RightButton, Qt::ControlModifier);
+        QCOMPARE(model.opened, 1);
+        QVERIFY(s.view->model().modelled_power_shown());
+        QVERIFY(!s.app.model_run.lines.empty());
+        // written back to the trip's own file: it now holds the modelled power
+        Trip stored;
+        QVERIFY(ReadTripPath(s.path, stored, s.app.settings.current_zones()).loaded);
+        const Trip& shown = s.app.current_trip.trip();
+        QCOMPARE(stored.count, shown.count);
+        for (int i : {300, 1500, 2200})
+            QCOMPARE(stored.records[i].power_w, shown.records[i].power_w);
+        QVERIFY(FileBytes(s.path) != before);
+        QVERIFY(!shown.rewrite_pending);
+        // and its evaluation is recomputed with the modelled power
+        const TripSummary& summary = s.app.trips.store.summaries[1];
+        QVERIFY(summary.total_time_s > 0);
+        QVERIFY(summary.avg_power_w > 0);
+        QVERIFY(!s.app.trips.modified());  // list and store saved
+        // the loupe now reads out the model's line for the sample under the cursor
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
+        Move(s.view->Show1, QPoint(700, 300));
+        QVERIFY(s.view->LOOK_P->isVisible());
+        const std::string line = s.view->LOOK_P->text().toStdString();
+        QVERIFY(std::find(s.app.model_run.lines.begin() + 1, s.app.model_run.lines.end(), line) !=
+                s.app.model_run.lines.end());
+        QVERIFY(s.view->ZD[0]->text().contains(QStringLiteral("] =")));  // the loupe lines too
+        QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);                // loupe off
+        QVERIFY(!s.view->LOOK_P->isVisible());
+        // switching windows keeps the modelled power drawn
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(s.view.get(), &activate);
+        QVERIFY(s.view->model().modelled_power_shown());
+    }
+
+    void calculatedPowerDiscardedOrOnPowerTripsChangesNothing() {
+        {
+            Session s(1);
+            ModelWindow model(s, false);
+            const QByteArray before = FileBytes(s.path);
+            QTest::mouseClick(s.view->SB_PP, Qt::RightButton, Qt::ControlModifier);
+            QCOMPARE(model.opened, 1);
+            QCOMPARE(FileBytes(s.path), before);
+            QVERIFY(!s.view->model().modelled_power_shown());
+            QTest::mouseClick(s.view->SB_PP, Qt::RightButton);  // without Ctrl
+            QCOMPARE(model.opened, 1);
+            QVERIFY(Shown(s.view->model().visibility(), TripCurve::PowerPerBeat));
+        }
+        {
+            Session s(0);  // measured power: Ctrl makes no difference
+            ModelWindow model(s, true);
+            QTest::mouseClick(s.view->SB_PP, Qt::RightButton, Qt::ControlModifier);
+            QCOMPARE(model.opened, 0);
+            QVERIFY(Shown(s.view->model().visibility(), TripCurve::PowerPerBeat));
+        }
+    }
+
+    void theSortedDisplayLabelsHeartRateFromZero() {
+        Session s(0, 60);
+        const QStringList normal = HeartRateLabels(s);
+        QVERIFY(!normal.isEmpty());
+        QCOMPARE(normal.last(), QStringLiteral("60"));
+        QTest::mouseClick(s.view->SB_SO, Qt::LeftButton);
+        const QStringList sorted = HeartRateLabels(s);
+        QCOMPARE(sorted.size(), normal.size());
+        QCOMPARE(sorted.last(), QStringLiteral("0"));
+        QCOMPARE(sorted.first(), normal.first());  // the maximum stays
+        QTest::mouseClick(s.view->SB_SO, Qt::LeftButton);
+        QCOMPARE(HeartRateLabels(s), normal);
     }
 };
 
