@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 #include "analysis/evaluation_passes.h"
 
@@ -32,21 +34,14 @@ std::vector<int> ProfileWindowLengths(int n) {
     return lengths;
 }
 
-std::vector<ProfilePoint> PowerProfile(const Trip& trip, RecordRange range) {
-    range.first = std::max(range.first, 1);
-    range.last = std::min(range.last, LastSample(trip));
-    const int n = range.size();
-    std::vector<ProfilePoint> profile;
-    if (n < 1) return profile;
-    std::vector<double> sums(static_cast<std::size_t>(n) + 1);
-    sums[0] = 0;
-    for (int i = 0; i < n; ++i)
-        sums[i + 1] = sums[i] + Sample(trip.records[range.first + i].power_w);
+namespace {
 
-    const std::vector<int> lengths = ProfileWindowLengths(n);
-    profile.reserve(lengths.size());
-    const double* s = sums.data();
-    for (int w : lengths) {
+// The best mean of the window lengths lengths[k] for k = first, first + step, ... over the prefix
+// sums s of n samples, written into out[k].
+void BestMeans(const double* s, int n, const std::vector<int>& lengths, std::size_t first,
+               std::size_t step, std::vector<ProfilePoint>& out) {
+    for (std::size_t k = first; k < lengths.size(); k += step) {
+        const int w = lengths[k];
         // four running maxima let the loop keep several comparisons in flight
         const int windows = n - w + 1;
         double m0 = s[w] - s[0], m1 = m0, m2 = m0, m3 = m0;
@@ -59,8 +54,35 @@ std::vector<ProfilePoint> PowerProfile(const Trip& trip, RecordRange range) {
         }
         for (; i < windows; ++i) m0 = std::max(m0, s[i + w] - s[i]);
         const double best = std::max(std::max(m0, m1), std::max(m2, m3));
-        profile.push_back({w, static_cast<float>(best / w)});
+        out[k] = {w, static_cast<float>(best / w)};
     }
+}
+
+}  // namespace
+
+std::vector<ProfilePoint> PowerProfile(const Trip& trip, RecordRange range) {
+    range.first = std::max(range.first, 1);
+    range.last = std::min(range.last, LastSample(trip));
+    const int n = range.size();
+    std::vector<ProfilePoint> profile;
+    if (n < 1) return profile;
+    std::vector<double> sums(static_cast<std::size_t>(n) + 1);
+    sums[0] = 0;
+    for (int i = 0; i < n; ++i)
+        sums[i + 1] = sums[i] + Sample(trip.records[range.first + i].power_w);
+
+    const std::vector<int> lengths = ProfileWindowLengths(n);
+    profile.resize(lengths.size());
+    // Every length is a pass over the trip; on long trips the lengths are shared out among the
+    // cores, interleaved so that each gets long and short windows alike.
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t workers = n >= kParallelProfileSamples ? cores : 1;
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < workers; ++t)
+        threads.emplace_back(BestMeans, sums.data(), n, std::cref(lengths), t, workers,
+                             std::ref(profile));
+    BestMeans(sums.data(), n, lengths, 0, workers, profile);
+    for (std::thread& t : threads) t.join();
     return profile;
 }
 

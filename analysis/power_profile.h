@@ -30,6 +30,9 @@ struct ProfilePoint {
     float best_w = 0;  // the best mean power over that many consecutive records
 };
 
+// From this many samples on, the window lengths of a profile are shared out among the cores.
+constexpr int kParallelProfileSamples = 20000;
+
 // The best mean power of every window length over the range, from one running sum in double
 // (values that are not numbers count as 0).
 std::vector<ProfilePoint> PowerProfile(const Trip& trip, RecordRange range);

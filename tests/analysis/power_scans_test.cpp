@@ -143,6 +143,30 @@ TEST(PowerProfile, MatchesTheWindowByWindowMeansOnARandomRide) {
     }
 }
 
+// A long ride shares its window lengths out among threads: every length still gets its own
+// best mean, in order.
+TEST(PowerProfile, ALongRideGetsEveryWindowLengthInOrder) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> power(0, 900);
+    Trip trip = test::MakeTrip(kParallelProfileSamples + 1001, 1,
+                               [&](int, TripRecord& r) { r.power_w = power(random); });
+    const RecordRange range = ProfileRange(trip);
+    std::vector<double> sums(1, 0.0);
+    for (int i = range.first; i <= range.last; ++i)
+        sums.push_back(sums.back() + trip.records[i].power_w);
+    const std::vector<int> lengths = ProfileWindowLengths(range.size());
+    const std::vector<ProfilePoint> profile = PowerProfile(trip, range);
+    ASSERT_EQ(profile.size(), lengths.size());
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        const int w = lengths[k];
+        ASSERT_EQ(profile[k].window, w) << k;
+        double best = 0;
+        for (std::size_t i = 0; i + w < sums.size(); ++i)
+            best = std::max(best, sums[i + w] - sums[i]);
+        ASSERT_NEAR(profile[k].best_w, best / w, 1e-3) << w;
+    }
+}
+
 TEST(BlockEnvelope, TwoSecondRidesFillEvenDurationsOnlyAndStayInsideTheEnvelope) {
     BlockEnvelope envelope;
     AddTripToEnvelope(envelope, test::MakeTrip(301, 2));
