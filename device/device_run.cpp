@@ -10,6 +10,22 @@
 
 namespace vx {
 
+void StepDialogue(DeviceDialogue& dialogue, CallQueue& queue, Clock& clock,
+                  std::int64_t& next_tick) {
+    const std::int64_t wait = next_tick - clock.NowMs();
+    if (&clock == &SteadyClock()) {
+        queue.RunFor(wait);
+    } else {
+        // a virtual clock: its time jumps only while the worker has nothing to hand over
+        if (queue.RunFor(2) > 0) return;
+        clock.SleepMs(wait > 0 ? wait : 0);
+    }
+    if (clock.NowMs() >= next_tick) {
+        next_tick += 100;
+        dialogue.Tick();
+    }
+}
+
 DeviceRunResult RunDeviceTask(DeviceEnvironment env, int device_port, int task, int timeout_ms) {
     DeviceRunResult result;
     CallQueue queue;
@@ -49,18 +65,7 @@ DeviceRunResult RunDeviceTask(DeviceEnvironment env, int device_port, int task, 
     while (result.outcome == DeviceOutcome::None && clock.NowMs() - start < timeout_ms) {
         // a dialogue with its timer off and no worker has nothing more to say
         if (!dialogue.TimerEnabled() && !dialogue.PortOpen()) break;
-        const std::int64_t wait = next_tick - clock.NowMs();
-        if (&clock == &SteadyClock())
-            queue.RunFor(wait);
-        else {
-            // a virtual clock: its time jumps only while the worker has nothing to hand over
-            if (queue.RunFor(2) > 0) continue;
-            clock.SleepMs(wait > 0 ? wait : 0);
-        }
-        if (clock.NowMs() >= next_tick) {
-            next_tick += 100;
-            dialogue.Tick();
-        }
+        StepDialogue(dialogue, queue, clock, next_tick);
     }
     result.reply = dialogue.Reply();
     result.skipped = dialogue.TripsSkipped();

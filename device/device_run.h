@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "device/call_queue.h"
 #include "device/device_dialogue.h"
 
 namespace vx {
@@ -19,6 +20,12 @@ struct DeviceRunResult {
     int found_port = -1;  // the port a search found the device on
     int skipped = 0;      // trips skipped as short
 };
+
+// One step of a windowless run: the worker's calls until the next 100 ms tick, then the tick.
+// On a virtual clock, calls handed over end the step before the clock moves on, so the caller
+// looks at them first.
+void StepDialogue(DeviceDialogue& dialogue, CallQueue& queue, Clock& clock,
+                  std::int64_t& next_tick);
 
 // Starts task (clear runs confirmed) and runs until the dialogue finishes or timeout_ms pass.
 // env.post and env.show are set here.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/call_queue.h"
+#include "device/device_run.h"
 
 namespace vx {
 
@@ -107,17 +108,7 @@ DownloadRunResult RunTripDownload(DeviceEnvironment env, int device_port,
             continue;
         }
         if (!dialogue.TimerEnabled() && !dialogue.PortOpen()) break;
-        const std::int64_t wait = next_tick - clock.NowMs();
-        if (&clock == &SteadyClock())
-            queue.RunFor(wait);
-        else {
-            if (queue.RunFor(2) > 0) continue;
-            clock.SleepMs(wait > 0 ? wait : 0);
-        }
-        if (clock.NowMs() >= next_tick) {
-            next_tick += 100;
-            dialogue.Tick();
-        }
+        StepDialogue(dialogue, queue, clock, next_tick);
     }
     dialogue.Close();
     queue.RunFor(0);

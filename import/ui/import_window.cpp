@@ -127,7 +127,7 @@ void ImportWindow::loadFile(const QString& path) {
     QApplication::processEvents();
     auto trip = std::make_unique<Trip>();
     // the last used axis maxima go with the new trip, as with every other new trip
-    trip->curve_scale = app_.trip->curve_scale;
+    trip->curve_scale = app_.current_trip.trip().curve_scale;
     const Read r = readFile(path.toStdString(), *trip);
     trip_ = r.ok ? std::move(trip) : nullptr;
     B_Wait->setValue(3000);
