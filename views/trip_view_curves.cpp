@@ -202,16 +202,40 @@ void CurvePoints(std::span<const int> xs, std::int32_t first_sample, std::span<c
     auto add = [&out](int x, int y) {
         if (out.empty() || out.back().x != x || out.back().y != y) out.push_back({x, y});
     };
+    // The pixel row falls monotonically with the value, so a column's extreme rows come from
+    // its extreme values: one division per column instead of one per sample.
+    auto finite_or_zero = [](float v) { return std::isfinite(v) ? v : 0.0f; };
     std::size_t k = 0;
     while (k < count) {
         const int x = xs[k];
-        const int first = CurveY(plot, axis, values[begin + k]);
-        int low = first, high = first, last = first;
-        for (++k; k < count && xs[k] == x; ++k) {
-            last = CurveY(plot, axis, values[begin + k]);
-            low = std::min(low, last);
-            high = std::max(high, last);
+        std::size_t end = k + 1;
+        while (end < count && xs[end] == x) ++end;
+        const float* v = values.data() + begin;
+        // A plain min/max pass the compiler can vectorise; a column holding a value that is
+        // not finite (rare) is gone through again with such values as 0.
+        float lo_v = v[k], hi_v = v[k];
+        int not_a_number = 0;
+        for (std::size_t j = k; j < end; ++j) {
+            lo_v = v[j] < lo_v ? v[j] : lo_v;
+            hi_v = v[j] > hi_v ? v[j] : hi_v;
+            not_a_number |= v[j] != v[j];
         }
+        if (not_a_number || !std::isfinite(lo_v) || !std::isfinite(hi_v)) {
+            lo_v = hi_v = finite_or_zero(v[k]);
+            for (std::size_t j = k + 1; j < end; ++j) {
+                lo_v = std::min(lo_v, finite_or_zero(v[j]));
+                hi_v = std::max(hi_v, finite_or_zero(v[j]));
+            }
+        }
+        const float v0 = finite_or_zero(v[k]);
+        const float last_v = finite_or_zero(v[end - 1]);
+        k = end;
+        const int first = CurveY(plot, axis, v0);
+        const int last = CurveY(plot, axis, last_v);
+        const int y_lo_v = CurveY(plot, axis, lo_v);
+        const int y_hi_v = CurveY(plot, axis, hi_v);
+        const int low = std::min(y_lo_v, y_hi_v);
+        const int high = std::max(y_lo_v, y_hi_v);
         // Both extremes are visited between first and last, in the order that lets first or
         // last coincide with one of them.
         const bool low_first = first == low || (first != high && last != low);

@@ -77,6 +77,9 @@ TEST(TripViewCurves, GroupedColumnsDrawTheSamePixels) {
         for (std::size_t i = 1; i < values.size(); ++i) {
             v = std::clamp(v + step(rng), -50.0f, 450.0f);  // also beyond the axis
             values[i] = v;
+            // damaged samples: drawn as 0 in both forms
+            if (i % 331 == 0) values[i] = std::numeric_limits<float>::quiet_NaN();
+            if (i % 509 == 0) values[i] = (i & 1 ? -1 : 1) * std::numeric_limits<float>::infinity();
         }
         // Time axis: x grows with the sample; the zoomed-in case has gaps between samples.
         std::vector<int> xs(static_cast<std::size_t>(samples));
