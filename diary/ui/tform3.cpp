@@ -202,6 +202,7 @@ void TForm3::build() {
 
     connect(SB_GRAF, &QToolButton::clicked, this, &TForm3::SB_GRAFClick);
     connect(SB_AW, &QToolButton::clicked, this, &TForm3::SB_AWClick);
+    connect(SB_AW, &CommandButton::rightClicked, this, &TForm3::showRowDistributions);
     connect(SB_TRIP_KILL, &QToolButton::clicked, this, &TForm3::SB_TRIP_KILLClick);
     connect(SB_NO_RIDE, &QToolButton::clicked, this, &TForm3::SB_NO_RIDEClick);
     connect(SB_SEL_ALL, &QToolButton::clicked, this, &TForm3::SB_SEL_ALLClick);
