@@ -314,7 +314,7 @@ void TForm3::retranslate() {
     };
     set(SB_GRAF, tr("Grafik"), tr("Fahrt als Grafik zeigen"));
     set(SB_DATEN, tr("Zahlen"), tr("Fahrt numerisch zeigen") + tr(" (noch nicht verfügbar)"));
-    set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt"));
+    set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt / Diagramme mit Rechtsklick"));
     set(SB_GRA2, tr("Vergleich"),
         tr("2 Fahrten grafisch vergleichen") + tr(" (noch nicht verfügbar)"));
     set(SB_PRS, tr("P/RPM"),
