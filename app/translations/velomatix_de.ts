@@ -985,10 +985,6 @@
         <translation>Auswertung</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt</source>
-        <translation>Auswertung Fahrt</translation>
-    </message>
-    <message>
         <source>Vergleich</source>
         <translation>Vergleich</translation>
     </message>
@@ -1139,6 +1135,10 @@
     <message>
         <source>Bitte 2 Fahrten wählen</source>
         <translation>Bitte 2 Fahrten wählen</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Auswertung Fahrt / Diagramme mit Rechtsklick</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1597,65 @@
     <message>
         <source>NP™/Gewicht [W/kg]</source>
         <translation>NP™/Gewicht [W/kg]</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm34</name>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>LS 5 s - 20 min</source>
+        <translation>LS 5 s - 20 min</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Pulsverteilung</source>
+        <translation>Pulsverteilung</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsverteilung</source>
+        <translation>Geschwindigkeitsverteilung</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Trittfrequenzverteilung</source>
+        <translation>Trittfrequenzverteilung</translation>
+    </message>
+    <message>
+        <source>Diagramm vergrößern / zurück</source>
+        <translation>Diagramm vergrößern / zurück</translation>
+    </message>
+    <message>
+        <source>Achsenmaximum, Eingabetaste übernimmt</source>
+        <translation>Achsenmaximum, Eingabetaste übernimmt</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Strecke</translation>
     </message>
 </context>
 <context>

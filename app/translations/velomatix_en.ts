@@ -985,10 +985,6 @@
         <translation>Summary</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt</source>
-        <translation>Summary ride</translation>
-    </message>
-    <message>
         <source>Vergleich</source>
         <translation>Compare</translation>
     </message>
@@ -1139,6 +1135,10 @@
     <message>
         <source>Bitte 2 Fahrten wählen</source>
         <translation>Please select 2 trips</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Summary ride / charts with a right click</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1597,65 @@
     <message>
         <source>NP™/Gewicht [W/kg]</source>
         <translation>NP™/Weight [W/kg]</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm34</name>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LS 5 s - 20 min</source>
+        <translation>PP 5 sec - 20 min</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Pulsverteilung</source>
+        <translation>Pulse division</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsverteilung</source>
+        <translation>Speed division</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Trittfrequenzverteilung</source>
+        <translation>RPM division</translation>
+    </message>
+    <message>
+        <source>Diagramm vergrößern / zurück</source>
+        <translation>Enlarge chart / restore</translation>
+    </message>
+    <message>
+        <source>Achsenmaximum, Eingabetaste übernimmt</source>
+        <translation>Axis maximum, Enter applies</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distance</translation>
     </message>
 </context>
 <context>

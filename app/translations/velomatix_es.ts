@@ -985,10 +985,6 @@
         <translation>Resumen</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt</source>
-        <translation>Resumen del recorrido</translation>
-    </message>
-    <message>
         <source>Vergleich</source>
         <translation>Comparar</translation>
     </message>
@@ -1139,6 +1135,10 @@
     <message>
         <source>Bitte 2 Fahrten wählen</source>
         <translation>Por favor seleccione 2 recorridos</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Resumen del recorrido / gráficos con clic derecho</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1597,65 @@
     <message>
         <source>NP™/Gewicht [W/kg]</source>
         <translation>NP™/Peso [W/kg]</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm34</name>
+    <message>
+        <source>Gesamtzeit</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>LS 5 s - 20 min</source>
+        <translation>PP 5 seg - 20 min</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Pulsverteilung</source>
+        <translation>Distribución del pulso</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsverteilung</source>
+        <translation>Distribución de la velocidad</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Trittfrequenzverteilung</source>
+        <translation>Distribución de la cadencia</translation>
+    </message>
+    <message>
+        <source>Diagramm vergrößern / zurück</source>
+        <translation>Ampliar gráfico / restaurar</translation>
+    </message>
+    <message>
+        <source>Achsenmaximum, Eingabetaste übernimmt</source>
+        <translation>Máximo del eje, Intro aplica</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distancia</translation>
     </message>
 </context>
 <context>

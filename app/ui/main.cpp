@@ -24,6 +24,7 @@
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
+#include "views/ui/tform34.h"
 #include "views/ui/tform56.h"
 #include "views/ui/trip_render.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     vx::TForm5 power_scan(app);
     vx::TForm56 zone_bars(app);
     vx::TForm33 calendar(app);
+    vx::TForm34 charts(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
@@ -171,7 +173,15 @@ int main(int argc, char** argv) {
     };
     trip_view.openDiaryStatistics = [&](const std::string& trip_path) {
         diary.showTripSummary(trip_path);
+        diary.showTripDistributions(trip_path);
     };
+    diary.showCharts = [&](const vx::DistributionSums& d, const QString& caption) {
+        charts.showDistributions(d, caption);
+    };
+    calendar.showDistributions = [&](double date, bool week) {
+        diary.showDistributions(date, week, calendar.sportFilter());
+    };
+    charts.showHelpPage = show_help;
     trip_view.openDiary = [&] {
         diary.show();
         diary.raise();
@@ -219,7 +229,8 @@ int main(int argc, char** argv) {
 
     // the program ends with its main window, whatever else is open
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
+                              &srm_import, &tcx_import, &power_model, &device,     &calendar,
+                              &charts};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -202,6 +202,7 @@ void TForm3::build() {
 
     connect(SB_GRAF, &QToolButton::clicked, this, &TForm3::SB_GRAFClick);
     connect(SB_AW, &QToolButton::clicked, this, &TForm3::SB_AWClick);
+    connect(SB_AW, &CommandButton::rightClicked, this, &TForm3::showRowDistributions);
     connect(SB_TRIP_KILL, &QToolButton::clicked, this, &TForm3::SB_TRIP_KILLClick);
     connect(SB_NO_RIDE, &QToolButton::clicked, this, &TForm3::SB_NO_RIDEClick);
     connect(SB_SEL_ALL, &QToolButton::clicked, this, &TForm3::SB_SEL_ALLClick);
@@ -313,7 +314,7 @@ void TForm3::retranslate() {
     };
     set(SB_GRAF, tr("Grafik"), tr("Fahrt als Grafik zeigen"));
     set(SB_DATEN, tr("Zahlen"), tr("Fahrt numerisch zeigen") + tr(" (noch nicht verfügbar)"));
-    set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt"));
+    set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt / Diagramme mit Rechtsklick"));
     set(SB_GRA2, tr("Vergleich"),
         tr("2 Fahrten grafisch vergleichen") + tr(" (noch nicht verfügbar)"));
     set(SB_PRS, tr("P/RPM"),

@@ -21,6 +21,7 @@
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
 #include "diary/block_selection.h"
+#include "diary/diary_distributions.h"
 #include "diary/diary_model.h"
 #include "diary/ui/diary_table_model.h"
 
@@ -51,6 +52,14 @@ class TForm3 : public QWidget {
     std::function<void(const std::vector<std::string>&, int)> openZoneBars;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
+    // The chart panel with a display record and its caption.
+    std::function<void(const DistributionSums&, const QString&)> showCharts;
+    // The diary's statistics for the chart panel: of the current row's trip (SB_AW right
+    // click), of the trip stored in a file (the single-trip view), of a day or of a week (the
+    // calendar). Without ride data nothing is shown.
+    void showRowDistributions();
+    void showTripDistributions(const std::string& trip_path);
+    void showDistributions(double date, bool week, int sport_filter);
 
     QTableView* SG_DB;
     DiaryTableModel* table;
