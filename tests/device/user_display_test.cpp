@@ -2,7 +2,9 @@
 // codes, the two stored displays, the standard display, and the SUD1/SUD2 command.
 #include <gtest/gtest.h>
 
+#include "device/display_transfer.h"
 #include "device/user_display.h"
+#include "tests/device/fake_port.h"
 
 namespace vx {
 namespace {
@@ -199,6 +201,35 @@ TEST(UserDisplay, CommandsAreWrittenAndReadFieldByField) {
           "SUD1=06;19;06;05;07;03;04", "SUD1=05;01;06;05;07;03;25", "sud1=05;01;06;05;07;03;04",
           ""})
         EXPECT_FALSE(ParseUserDisplayCommand(bad)) << bad;
+}
+
+// The device's answer decides: a line is a success, "?" a refusal, silence a failure.
+TEST(UserDisplay, TheTransferLooksAtTheAnswer) {
+    const std::pair<std::string, DisplayTransferOutcome> cases[] = {
+        {"SUD1 OK\r", DisplayTransferOutcome::Sent},
+        {"?\r", DisplayTransferOutcome::Refused},
+        {"", DisplayTransferOutcome::NoAnswer},
+        {"SUD1 OK", DisplayTransferOutcome::NoAnswer},  // no CR within the time
+    };
+    for (const auto& [answer, outcome] : cases) {
+        test::VirtualClock clock;
+        DisplayTransferEnv env;
+        env.ports = {"/dev/null"};
+        env.clock = &clock;
+        std::string written;
+        env.open = [&](const std::string&, std::uint32_t) {
+            return std::make_unique<test::FakePort>(
+                clock, [&](const std::string& command) -> std::vector<std::pair<int, std::string>> {
+                    written += command;
+                    if (command == "ID\r") return {{20, "TORKON-PM SN:0123480512\r"}};
+                    if (command.rfind("SUD", 0) == 0) return {{30, answer}};
+                    return {};
+                });
+        };
+        const auto r = TransferUserDisplay(env, 1, DisplayEditor{}.current);
+        EXPECT_EQ(r.outcome, outcome) << answer;
+        EXPECT_EQ(written, "ID\rSUD1=05;01;06;05;07;03;04\r");
+    }
 }
 
 }  // namespace
