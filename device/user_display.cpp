@@ -52,14 +52,11 @@ bool LayoutHasStopwatch(int layout) {
 }
 
 void SelectDisplay(DisplayEditor& e, int which) {
-    if (which == 1) {
-        e.stored2 = e.current;
-        e.current = e.stored1;
-    } else {
-        e.stored1 = e.current;
-        e.current = e.stored2;
-    }
+    // the edits go back where they came from: storing them as "the other" display would copy
+    // display 1 over display 2 whenever display 1 is chosen again
+    (e.selected == 1 ? e.stored1 : e.stored2) = e.current;
     e.selected = which == 1 ? 1 : 2;
+    e.current = e.selected == 1 ? e.stored1 : e.stored2;
     if (e.current.layout != kLayoutStandard) ChooseLayout(e, e.current.layout);
 }
 

@@ -50,11 +50,14 @@ struct DisplayEditor {
     DisplayRecord stored2{kLayoutFour, {1, 6, 5, 7, 3, 4}};
     int position = 2;  // 1..6, the position being edited
     int highest = 4;   // the highest field code the layout accepts
-    int selected = 1;  // 1: SB_D1 is down, 2: SB_D2
+    // The display the current one belongs to: 1 while SB_D1 is down, 2 for SB_D2. The current
+    // display starts as a copy of display 2, and the editor opens by choosing display 1.
+    int selected = 2;
 };
 
-// SB_D1 / SB_D2: the current display is kept as the other stored one and the chosen one
-// becomes current; its layout button then runs (nothing for the standard display).
+// SB_D1 / SB_D2: the current display is kept as the stored display it belongs to and the
+// chosen one becomes current; its layout button then runs (nothing for the standard display).
+// Choosing the display already chosen keeps both as they are.
 void SelectDisplay(DisplayEditor& e, int which);
 // A layout button: cursor to position 1, the layout's highest code, the layout code. Layout 2
 // turns a heart rate at position 2 into speed; a code the layout does not offer at a position

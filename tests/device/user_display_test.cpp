@@ -127,6 +127,14 @@ TEST(UserDisplay, TheTwoDisplaysKeepTheirEdits) {
     SelectDisplay(e, 2);
     EXPECT_EQ(e.current.layout, kLayoutOne);
     EXPECT_EQ(e.highest, 24);
+
+    // choosing the chosen display again (or opening the editor again) copies nothing over
+    // the other display
+    SelectDisplay(e, 1);
+    SelectDisplay(e, 1);
+    SelectDisplay(e, 1);
+    EXPECT_EQ(e.stored2, (DisplayRecord{kLayoutOne, {1, 6, 5, 7, 3, 4}}));
+    EXPECT_EQ(e.current, (DisplayRecord{kLayoutSix, {2, 2, 3, 4, 5, 6}}));
 }
 
 TEST(UserDisplay, TheStandardDisplayFreezesTheCursorAndSendsLayoutZero) {
