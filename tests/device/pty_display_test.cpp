@@ -3,6 +3,8 @@
 
 #include "device/device_dialogue.h"
 #include "device/display_transfer.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/temp_dir.h"
 #include "tools/torkon-sim/torkon_sim.h"
 
 namespace vx {
@@ -78,6 +80,42 @@ TEST(PtyDisplay, OnlyAnAnsweredCommandCountsAsSent) {
         EXPECT_EQ(r.outcome, DisplayTransferOutcome::BadDisplay);
         EXPECT_TRUE(torkon.Commands().empty());
     }
+}
+
+TEST(PtyDisplay, TheCommandLineSendsOneDisplay) {
+    TorkonSim torkon;
+    test::TempDir root;
+    auto r = test::RunCli(root.path(), {"device", "send-display", "2", "8", "10", "9", "14", "13",
+                                        "16", "20", "--port", torkon.path()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "port: " + torkon.path() + "\nsent: SUD2=08;10;09;14;13;16;20\nanswer: SUD2 OK\n");
+    EXPECT_EQ(torkon.UserDisplay(2), (DisplayRecord{kLayoutClock, {10, 9, 14, 13, 16, 20}}));
+
+    // refused before anything is opened: a code the layout does not offer, bad numbers
+    const std::vector<std::vector<std::string>> refused = {
+        {"1", "6", "19", "1", "1", "1", "1", "1"}, {"1", "3", "1", "1", "1", "1", "1", "1"},
+        {"1", "5", "1", "1", "1", "1", "1", "x"},  {"3", "5", "1", "1", "1", "1", "1", "1"},
+        {"1", "5", "1", "1", "1", "1", "1"},       {"1", "5", "1", "1", "1", "1", "1", "100"}};
+    for (std::vector<std::string> args : refused) {
+        args.insert(args.begin(), {"device", "send-display"});
+        args.insert(args.end(), {"--port", torkon.path()});
+        r = test::RunCli(root.path(), args);
+        EXPECT_EQ(r.code, 2) << args[3];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(torkon.DisplaysReceived(), 1);
+    EXPECT_EQ(torkon.Commands().size(), 2u);
+
+    sim::FaultPlan faults;
+    faults.garbage_id = true;
+    SimConfig garbage;
+    garbage.faults = faults;
+    TorkonSim wrong(garbage);
+    r = test::RunCli(root.path(), {"device", "send-display", "1", "5", "1", "2", "3", "4", "5", "6",
+                                   "--port", wrong.path()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("no Torkon answered"), std::string::npos) << r.err;
 }
 
 }  // namespace
