@@ -226,13 +226,13 @@ void TForm200::redraw(bool cursor) {
 void TForm200::SB_D1Click() {
     SB_D1->setChecked(true);
     SelectDisplay(editor_, 1);
-    if (editor_.current.layout != kLayoutStandard) redraw();
+    redraw();  // the standard display too: the preview must not go on showing the other one
 }
 
 void TForm200::SB_D2Click() {
     SB_D2->setChecked(true);
     SelectDisplay(editor_, 2);
-    if (editor_.current.layout != kLayoutStandard) redraw();
+    redraw();  // the standard display too: the preview must not go on showing the other one
 }
 
 void TForm200::layoutButton(int layout) {

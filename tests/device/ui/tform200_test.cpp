@@ -148,6 +148,12 @@ class TForm200Test : public QObject {
         QTest::mouseClick(w.SB_Lower, Qt::LeftButton);  // frozen until a layout is chosen
         QTest::mouseClick(w.SB_Upper, Qt::LeftButton);
         QCOMPARE(w.preview(), before);
+        // display 2 and back: the preview follows, the standard display stays frozen
+        QTest::mouseClick(w.SB_D2, Qt::LeftButton);
+        QVERIFY(PreviewShows(w, {kLayoutFour, {1, 6, 5, 7, 3, 4}}));
+        QTest::mouseClick(w.SB_D1, Qt::LeftButton);
+        QVERIFY(PreviewShows(w, {kLayoutFour, {1, 2, 3, 4, 5, 6}}));
+        QCOMPARE(w.editor().current.layout, int(kLayoutStandard));
         QTest::mouseClick(w.SB_PC, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!w.transferRunning() && w.Label1->isVisible(), 8000);
         QCOMPARE(torkon.UserDisplay(1), (DisplayRecord{kLayoutStandard, {1, 2, 3, 4, 5, 6}}));
