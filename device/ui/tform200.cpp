@@ -61,7 +61,7 @@ TForm200::TForm200(AppState& app, PortTable ports, QWidget* main_window)
     SB_82 = layout("SB_82", 110);
     SB_0 = layout("SB_0", 76);
     SB_Upper = tool("SB_Upper", 650, 201, 120, 40);
-    SB_Lower = tool("SB_Lower", 650, 363 - 80, 120, 40);
+    SB_Lower = tool("SB_Lower", 650, 363, 120, 40);
     SB_Upper->setArrowType(Qt::NoArrow);
 
     SB_PC = new QPushButton(this);
