@@ -129,7 +129,9 @@ const std::vector<Command>& Commands() {
          "records, or \"trips: none\" (with short_trips when short ones were left out); clear\n"
          "empties the device's memory and prints \"cleared: yes\". --port PATH talks to that\n"
          "serial device; without it the stored COM port is tried and, when no Torkon answers\n"
-         "there, the other ports are searched and the port found is stored in the settings.\n",
+         "there, the other ports are searched and the port found is stored in the settings.\n"
+         "device send-display 1|2 LAYOUT F1 F2 F3 F4 F5 F6 [--port PATH] sends a user display\n"
+         "(SUD1 or SUD2) to the first Torkon found and prints port, sent and answer.\n",
          DeviceCommand},
         {"download", "fetch trips from a Torkon and store them in the rider's trip list",
          "usage: velomatix-cli [--data DIR] download [--port PATH] (--trip N... | --all)\n"

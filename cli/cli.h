@@ -43,6 +43,7 @@ int SummaryCommand(Context& ctx);
 int ModelPowerCommand(Context& ctx);
 int FitDumpCommand(Context& ctx);
 int DeviceCommand(Context& ctx);
+int SendDisplayCommand(Context& ctx);  // device send-display
 int ScanCommand(Context& ctx);
 int TotalsCommand(Context& ctx);
 

@@ -36,6 +36,7 @@ std::string FailureText(const DeviceRunResult& r, const std::string& port) {
 }  // namespace
 
 int DeviceCommand(Context& ctx) {
+    if (!ctx.args.empty() && ctx.args[0] == "send-display") return SendDisplayCommand(ctx);
     std::vector<std::string> args = ctx.args;
     std::optional<std::string> port_path;
     for (std::size_t i = 0; i < args.size(); ++i)

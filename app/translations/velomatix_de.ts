@@ -847,6 +847,117 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm200</name>
+    <message>
+        <source>Anzeige 1</source>
+        <translation>Anzeige 1</translation>
+    </message>
+    <message>
+        <source>Anzeige 2</source>
+        <translation>Anzeige 2</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige 1</source>
+        <translation>Benutzeranzeige 1</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige 2</source>
+        <translation>Benutzeranzeige 2</translation>
+    </message>
+    <message>
+        <source>6 + Uhr</source>
+        <translation>6 + Uhr</translation>
+    </message>
+    <message>
+        <source>6 + Strecke</source>
+        <translation>6 + Strecke</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>zurück zur Standardanzeige</source>
+        <translation>zurück zur Standardanzeige</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 1</source>
+        <translation>Torkon-Benutzeranzeige 1</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 2</source>
+        <translation>Torkon-Benutzeranzeige 2</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 5</source>
+        <translation>Torkon-Benutzeranzeige 5</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 6</source>
+        <translation>Torkon-Benutzeranzeige 6</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 8 mit Uhr</source>
+        <translation>Torkon-Benutzeranzeige 8 mit Uhr</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 8 mit Strecke</source>
+        <translation>Torkon-Benutzeranzeige 8 mit Strecke</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige zum Torkon senden</source>
+        <translation>Benutzeranzeige zum Torkon senden</translation>
+    </message>
+    <message>
+        <source>Torkon suchen und erneut senden</source>
+        <translation>Torkon suchen und erneut senden</translation>
+    </message>
+    <message>
+        <source>COM-Anschlüsse nach dem Torkon absuchen</source>
+        <translation>COM-Anschlüsse nach dem Torkon absuchen</translation>
+    </message>
+    <message>
+        <source>Position ▶</source>
+        <translation>Position ▶</translation>
+    </message>
+    <message>
+        <source>NÄCHSTE POSITION</source>
+        <translation>NÄCHSTE POSITION</translation>
+    </message>
+    <message>
+        <source>Wert ▲ / ▼</source>
+        <translation>Wert ▲ / ▼</translation>
+    </message>
+    <message>
+        <source>NÄCHSTER WERT (Rechtsklick: voriger Wert)</source>
+        <translation>NÄCHSTER WERT (Rechtsklick: voriger Wert)</translation>
+    </message>
+    <message>
+        <source> Übertragung OK</source>
+        <translation> Übertragung OK</translation>
+    </message>
+    <message>
+        <source>torkon schläft ???</source>
+        <translation>torkon schläft ???</translation>
+    </message>
+    <message>
+        <source> Keine Antwort, die Anzeige ist nicht bestätigt</source>
+        <translation> Keine Antwort, die Anzeige ist nicht bestätigt</translation>
+    </message>
+    <message>
+        <source> Der Torkon hat die Anzeige abgelehnt</source>
+        <translation> Der Torkon hat die Anzeige abgelehnt</translation>
+    </message>
+    <message>
+        <source> Senden fehlgeschlagen</source>
+        <translation> Senden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Diese Anzeige kann nicht gesendet werden</source>
+        <translation>Diese Anzeige kann nicht gesendet werden</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm3</name>
     <message>
         <source>%1 Fahrten gefunden</source>

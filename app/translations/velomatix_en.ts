@@ -847,6 +847,117 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm200</name>
+    <message>
+        <source>Anzeige 1</source>
+        <translation>Display 1</translation>
+    </message>
+    <message>
+        <source>Anzeige 2</source>
+        <translation>Display 2</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige 1</source>
+        <translation>UserDisplay 1</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige 2</source>
+        <translation>UserDisplay 2</translation>
+    </message>
+    <message>
+        <source>6 + Uhr</source>
+        <translation>6 + clock</translation>
+    </message>
+    <message>
+        <source>6 + Strecke</source>
+        <translation>6 + trip</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>zurück zur Standardanzeige</source>
+        <translation>back to standard display</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 1</source>
+        <translation>torkon UserDisplay-1</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 2</source>
+        <translation>torkon UserDisplay-2</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 5</source>
+        <translation>torkon UserDisplay-5</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 6</source>
+        <translation>torkon UserDisplay-6</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 8 mit Uhr</source>
+        <translation>torkon UserDisplay-8 Clock</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 8 mit Strecke</source>
+        <translation>torkon UserDisplay-8 Trip</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige zum Torkon senden</source>
+        <translation>Transfer UserDisplay to torkon</translation>
+    </message>
+    <message>
+        <source>Torkon suchen und erneut senden</source>
+        <translation>Search torkon and send again</translation>
+    </message>
+    <message>
+        <source>COM-Anschlüsse nach dem Torkon absuchen</source>
+        <translation>Test COMs for torkon</translation>
+    </message>
+    <message>
+        <source>Position ▶</source>
+        <translation>Position ▶</translation>
+    </message>
+    <message>
+        <source>NÄCHSTE POSITION</source>
+        <translation>NEXT POS</translation>
+    </message>
+    <message>
+        <source>Wert ▲ / ▼</source>
+        <translation>Value ▲ / ▼</translation>
+    </message>
+    <message>
+        <source>NÄCHSTER WERT (Rechtsklick: voriger Wert)</source>
+        <translation>NEXT VALUE (right click: previous value)</translation>
+    </message>
+    <message>
+        <source> Übertragung OK</source>
+        <translation> Transfer OK</translation>
+    </message>
+    <message>
+        <source>torkon schläft ???</source>
+        <translation>torkon sleeping ???</translation>
+    </message>
+    <message>
+        <source> Keine Antwort, die Anzeige ist nicht bestätigt</source>
+        <translation> No answer, the display is not confirmed</translation>
+    </message>
+    <message>
+        <source> Der Torkon hat die Anzeige abgelehnt</source>
+        <translation> The torkon refused the display</translation>
+    </message>
+    <message>
+        <source> Senden fehlgeschlagen</source>
+        <translation> Sending failed</translation>
+    </message>
+    <message>
+        <source>Diese Anzeige kann nicht gesendet werden</source>
+        <translation>This display cannot be sent</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm3</name>
     <message>
         <source>%1 Fahrten gefunden</source>

@@ -847,6 +847,117 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm200</name>
+    <message>
+        <source>Anzeige 1</source>
+        <translation>Pantalla 1</translation>
+    </message>
+    <message>
+        <source>Anzeige 2</source>
+        <translation>Pantalla 2</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige 1</source>
+        <translation>Pantalla de usuario 1</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige 2</source>
+        <translation>Pantalla de usuario 2</translation>
+    </message>
+    <message>
+        <source>6 + Uhr</source>
+        <translation>6 + reloj</translation>
+    </message>
+    <message>
+        <source>6 + Strecke</source>
+        <translation>6 + distancia</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>zurück zur Standardanzeige</source>
+        <translation>volver a la pantalla estándar</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 1</source>
+        <translation>Pantalla de usuario 1 del torkon</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 2</source>
+        <translation>Pantalla de usuario 2 del torkon</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 5</source>
+        <translation>Pantalla de usuario 5 del torkon</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 6</source>
+        <translation>Pantalla de usuario 6 del torkon</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 8 mit Uhr</source>
+        <translation>Pantalla de usuario 8 del torkon con reloj</translation>
+    </message>
+    <message>
+        <source>Torkon-Benutzeranzeige 8 mit Strecke</source>
+        <translation>Pantalla de usuario 8 del torkon con distancia</translation>
+    </message>
+    <message>
+        <source>Benutzeranzeige zum Torkon senden</source>
+        <translation>Enviar la pantalla de usuario al torkon</translation>
+    </message>
+    <message>
+        <source>Torkon suchen und erneut senden</source>
+        <translation>Buscar el torkon y enviar de nuevo</translation>
+    </message>
+    <message>
+        <source>COM-Anschlüsse nach dem Torkon absuchen</source>
+        <translation>Buscar el torkon en los puertos COM</translation>
+    </message>
+    <message>
+        <source>Position ▶</source>
+        <translation>Posición ▶</translation>
+    </message>
+    <message>
+        <source>NÄCHSTE POSITION</source>
+        <translation>POSICIÓN SIGUIENTE</translation>
+    </message>
+    <message>
+        <source>Wert ▲ / ▼</source>
+        <translation>Valor ▲ / ▼</translation>
+    </message>
+    <message>
+        <source>NÄCHSTER WERT (Rechtsklick: voriger Wert)</source>
+        <translation>VALOR SIGUIENTE (clic derecho: valor anterior)</translation>
+    </message>
+    <message>
+        <source> Übertragung OK</source>
+        <translation> Transferencia OK</translation>
+    </message>
+    <message>
+        <source>torkon schläft ???</source>
+        <translation>¿¿¿ torkon dormido ???</translation>
+    </message>
+    <message>
+        <source> Keine Antwort, die Anzeige ist nicht bestätigt</source>
+        <translation> Sin respuesta, la pantalla no está confirmada</translation>
+    </message>
+    <message>
+        <source> Der Torkon hat die Anzeige abgelehnt</source>
+        <translation> El torkon rechazó la pantalla</translation>
+    </message>
+    <message>
+        <source> Senden fehlgeschlagen</source>
+        <translation> Error al enviar</translation>
+    </message>
+    <message>
+        <source>Diese Anzeige kann nicht gesendet werden</source>
+        <translation>Esta pantalla no se puede enviar</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm3</name>
     <message>
         <source>%1 Fahrten gefunden</source>

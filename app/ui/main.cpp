@@ -14,6 +14,7 @@
 #include "app/ui/help_window.h"
 #include "app/ui/tform1.h"
 #include "device/port_table.h"
+#include "device/ui/tform200.h"
 #include "device/ui/tform530.h"
 #include "diary/ui/calendar_diary_link.h"
 #include "diary/ui/calendar_pie.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
     vx::TForm530 device(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
+    vx::TForm200 user_display(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
 
     fit_import.openPowerModelSettings = [&] {
         power_model.setParameterOnly(true);
@@ -223,6 +225,7 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Tcx] = [&] { tcx_import.start(); };
     main_window.importers[vx::DataSource::Torkon] = [&] { device.openWithTag(vx::kTaskDownload); };
     main_window.openDevice = [&](int tag) { device.openWithTag(tag); };
+    main_window.openUserDisplay = [&] { user_display.openFromMainWindow(); };
     main_window.openTripView = [&] {
         trip_view.showTrip(QString::fromStdString(app.current_trip.path()), false);
     };
@@ -231,6 +234,7 @@ int main(int argc, char** argv) {
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
                               &srm_import, &tcx_import, &power_model, &device,     &calendar,
                               &charts};
+    others << &user_display;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -168,7 +168,7 @@ void TForm1::build() {
     buildColourPanel();
 
     // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_UDIS, SB_BRE2, SB_DEF_MAIL, SB_G6, SB_TO_COL,
+    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_BRE2, SB_DEF_MAIL, SB_G6, SB_TO_COL,
                              SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
         markUnavailable(b);
 
@@ -193,6 +193,10 @@ void TForm1::build() {
         if (openDevice) openDevice(1);  // the device window asks before it clears
     });
     connect(SB_Help, &QToolButton::clicked, this, [] {});  // the interface test does nothing
+    connect(SB_UDIS, &QToolButton::clicked, this, [this] {
+        hidePanels();
+        if (openUserDisplay) openUserDisplay();
+    });
     connect(SB_SET_COL, &QToolButton::clicked, this, &TForm1::SB_SET_COLClick);
     connect(SB_Language, &QToolButton::clicked, this, &TForm1::SB_LanguageClick);
     connect(SB_DR, &QToolButton::clicked, this, &TForm1::SB_DRClick);

@@ -116,6 +116,8 @@ class TForm1 : public QWidget {
     std::map<DataSource, std::function<void()>> importers;
     // The device window with its tag (1 clear the device's memory).
     std::function<void(int tag)> openDevice;
+    // The user display editor (SB_UDIS).
+    std::function<void()> openUserDisplay;
     // Called when the window closes after the save point: the other windows close with it.
     std::function<void()> onClosing;
     // Shows the lines other windows left in the info list.

@@ -216,6 +216,13 @@ void TorkonSim::Handle(const std::string& command, char end) {
             config_.trips.clear();
         }
         Send({"CLEARING", "MEMORY 7 EMPTY"});
+    } else if (IsDisplayCommand(command)) {
+        std::string answer;
+        {
+            std::lock_guard lock(mutex_);
+            answer = ApplyDisplayCommand(command, config_.displays);
+        }
+        if (!answer.empty()) Send({answer});
     }
     // other commands are logged only
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "device/download_block.h"
+#include "tools/torkon-sim/sim_displays.h"
 
 namespace vx::sim {
 
@@ -50,6 +51,7 @@ struct SimConfig {
                                   {2, 2014, 7, 6, 17, 5, 0, 45},
                                   {3, 2014, 7, 8, 6, 45, 30, 7201}};
     FaultPlan faults;
+    SimDisplays displays;  // the two user displays (SUD1, SUD2)
 };
 
 struct SimCommand {
@@ -82,6 +84,9 @@ class TorkonSim {
     std::uint32_t Baud() const;
     // Trips still held (the clear empties the list).
     std::size_t TripCount() const;
+    // The user display the device holds (1 or 2) and the SUD commands it took.
+    DisplayRecord UserDisplay(int which) const;
+    int DisplaysReceived() const;
     // Pulls the plug: the port goes away.
     void Unplug();
     bool Unplugged() const { return unplugged_; }
