@@ -47,6 +47,7 @@ void TripViewModel::Open() {
     if (fresh_) {
         range_ = WholeTrip(src);
         ApplyFreshTripVisibility(HeaderSportType(trip_), settings_.view_flags, visible_);
+        ForgetSection();
         fresh_ = false;
     }
     WidenRange(src, range_);
@@ -344,12 +345,9 @@ void TripViewModel::ConfirmSample(std::int32_t sample, ViewUpdate& update) {
             return;
         }
         case Interaction::SectionEnd:
-            section_ = {std::min(choice_start_, sample), std::max(choice_start_, sample)};
-            section_chosen_ = true;
-            interaction_ = Interaction::Idle;
-            ClearMarkers();
-            update.repaint = Repaint::Overlay;
-            update.request = ViewRequest::SectionChosen;
+            update.repaint = Repaint::Scene;
+            update.request = ChooseSectionPicks(choice_start_, sample) ? ViewRequest::SectionChosen
+                                                                       : ViewRequest::None;
             return;
         case Interaction::Idle:
             return;
@@ -398,7 +396,8 @@ ViewUpdate TripViewModel::MouseMove(int x, int /*y*/) {
 
 ViewUpdate TripViewModel::KeyDown(ViewKey key, int digit) {
     const KeyOutcome k =
-        keys_.Press(key, digit, {mode_ == AxisMode::Time, marker_shown(), section_chosen_});
+        keys_.Press(key, digit,
+                    {mode_ == AxisMode::Time, marker_shown(), interaction_ == Interaction::SectionEnd});
     ViewUpdate update;
     update.consumed = k.consumed;
     switch (k.command) {

@@ -28,6 +28,7 @@
 #include "views/trip_view_readout.h"
 #include "views/trip_view_scales.h"
 #include "views/trip_view_settings.h"
+#include "views/trip_sections.h"
 #include "views/view_display_scene.h"
 #include "views/view_tools.h"
 
@@ -176,6 +177,23 @@ class TripViewModel {
     ForceSearchResult SearchForceZone();
     // The longest pedalling stretch becomes the chosen section; false when there is none.
     bool ChooseLongestPedallingStretch();
+    // Sections, the metre panel and the intervals (trip_view_sections.cpp).
+    // SB_AT pressed again while a section is being chosen: the choice ends.
+    Repaint CancelSectionSelection();
+    bool section_chosen() const { return section_chosen_; }
+    // The metre panel's section becomes the chosen one; false, nothing changed, when the
+    // distance lies beyond the trip (TripPart only while the end of a section is picked).
+    bool ChooseMetreSection(MetreChoice choice, double metres);
+    // Whether the intervals are shown and the last drawing labelled at least one of them.
+    bool IntervalsLabelled() const;
+    // The next interval in trip order becomes the chosen section; false when there is none.
+    bool StepInterval();
+    // The number SB_SET_INT gives next (1 .. 31), and its right click.
+    int interval_number() const { return interval_number_; }
+    void AdvanceIntervalNumber() { interval_number_ = NextIntervalNumber(interval_number_); }
+    // SB_SET_INT: numbers the chosen section as an interval (true when samples changed), shows
+    // the intervals and advances the number.
+    bool NumberSectionAsInterval();
     const CurveSource CurrentSource() const { return Source(); }
     const PlotArea& plot() const { return plot_; }
     std::int32_t n_samples() const { return Source().size(); }
@@ -232,9 +250,13 @@ class TripViewModel {
     int panel_smoothing_at_open_ = 0;
 
     void ChooseStretch(const ChosenStretch& c);
+    bool ChooseSectionPicks(std::int32_t a, std::int32_t b);
+    void ForgetSection();
     ViewDisplays displays_;
     DisplayCache display_cache_;
     ForceSearch force_search_;
+    IntervalSteps interval_steps_;
+    int interval_number_ = 1;
 
     TripViewScene scene_;
     TripViewOverlay overlay_;
