@@ -158,6 +158,10 @@ void TripViewModel::BuildScene() {
     s.curves.resize(used);
     s.thresholds = ThresholdMarks(plot_, labels, thresholds_);
     BuildDisplays(drawn);
+    if (modelled_power_once_) {
+        display_cache_.modelled_power.clear();
+        modelled_power_once_ = false;
+    }
 }
 
 bool TripViewModel::DistanceAxisAvailable() const {

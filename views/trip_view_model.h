@@ -170,8 +170,8 @@ class TripViewModel {
     bool relative_power_hr() const { return relative_power_hr_; }
     Repaint SetModelledPower(std::vector<float> smoothed_power);  // empty: off
     // The power model over samples 1 .. n-1 without changing the trip; its smoothed power is
-    // drawn against the power axis until F9.
-    Repaint ShowModelledPower(const PowerModelParams& params);
+    // drawn against the power axis until F9, or only in the next drawing when keep is false.
+    Repaint ShowModelledPower(const PowerModelParams& params, bool keep = true);
     bool modelled_power_shown() const { return !display_cache_.modelled_power.empty(); }
     // The force search (SB_LZ); the found stretch becomes the chosen section.
     ForceSearchResult SearchForceZone();
@@ -254,6 +254,7 @@ class TripViewModel {
     void ForgetSection();
     ViewDisplays displays_;
     DisplayCache display_cache_;
+    bool modelled_power_once_ = false;  // drop the modelled power after the next drawing
     ForceSearch force_search_;
     IntervalSteps interval_steps_;
     int interval_number_ = 1;
