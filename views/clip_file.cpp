@@ -71,9 +71,9 @@ std::vector<std::uint8_t> EncodeClip(const Trip& trip, std::int32_t first, std::
 ClipResult WriteClip(const std::string& path, const Trip& trip, std::int32_t first,
                      std::int32_t last, std::string_view caption_cp1252) {
     const std::vector<std::uint8_t> bytes = EncodeClip(trip, first, last, caption_cp1252);
-    if (bytes.empty()) return {ClipProblem::SectionTooShort, path};
+    if (bytes.empty()) return {ClipProblem::SectionTooShort, path, "fewer than 5 samples"};
     std::string error;
-    if (!WriteFileAtomically(path, bytes, &error)) return {ClipProblem::CannotWrite, error};
+    if (!WriteFileAtomically(path, bytes, &error)) return {ClipProblem::CannotWrite, path, error};
     return {};
 }
 
@@ -81,12 +81,12 @@ ClipResult ReadClipBytes(std::span<const std::uint8_t> bytes, Trip& trip, std::s
                          const RiderZones& rider_zones) {
     ByteReader in(bytes);
     std::int32_t c = 0;
-    if (!in.i32(c)) return {ClipProblem::Truncated, "no count"};
+    if (!in.i32(c)) return {ClipProblem::Truncated, {}, "no count"};
     if (c < kMinTripCount || c > kMaxTripCount)
-        return {ClipProblem::BadCount, std::to_string(c)};
+        return {ClipProblem::BadCount, {}, "count " + std::to_string(c) + " outside 5..199999"};
     if (bytes.size() < RecordsEnd(c))
-        return {ClipProblem::Truncated, std::to_string(bytes.size()) + " bytes for " +
-                                            std::to_string(c) + " samples"};
+        return {ClipProblem::Truncated, {},
+                std::to_string(bytes.size()) + " bytes for " + std::to_string(c) + " samples"};
 
     // From here on the clip is taken: the header and c samples, zeros behind them.
     const auto records = static_cast<std::size_t>(c) + 1;
@@ -121,12 +121,12 @@ ClipResult ReadClipPath(const std::string& path, Trip& trip, std::string* captio
         case ReadFileStatus::Ok:
             break;
         case ReadFileStatus::Missing:
-            return {ClipProblem::Missing, path};
+            return {ClipProblem::Missing, path, "missing"};
         case ReadFileStatus::Unreadable:
-            return {ClipProblem::Unreadable, error};
+            return {ClipProblem::Unreadable, path, error};
     }
     ClipResult r = ReadClipBytes(bytes, trip, caption, rider_zones);
-    if (!r) r.detail = path + ": " + r.detail;
+    r.path = path;
     return r;
 }
 
@@ -140,7 +140,7 @@ ClipResult ReadClipPair(const std::string& data_root, const RiderZones& rider_zo
         ClipResult r = ReadClipPath(path, *trips[k], captions[k], rider_zones);
         if (!r) return r;
         if (trips[k]->count - 1 < kMinComparedClip)
-            return {ClipProblem::TooShortToCompare, path};
+            return {ClipProblem::TooShortToCompare, path, "fewer than 60 samples"};
         TripHeader h = trips[k]->header();
         if (h.zone_threshold() == 0) {
             const float rider = rider_zones[0][0];

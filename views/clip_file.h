@@ -39,7 +39,8 @@ enum class ClipProblem {
 
 struct ClipResult {
     ClipProblem problem = ClipProblem::None;
-    std::string detail;  // the path or the system's reason, untranslated
+    std::string path;    // the clip file concerned, when a file was involved
+    std::string reason;  // what exactly was wrong, in English, for the error output
     explicit operator bool() const { return problem == ClipProblem::None; }
 };
 
@@ -63,7 +64,7 @@ ClipResult ReadClipPath(const std::string& path, Trip& trip, std::string* captio
 
 // Both clips of the data root for a comparison, each with at least 60 samples. A header
 // without a threshold gets the rider's bike threshold, or 100 when that is 0 too. On failure
-// nothing of out is changed; the result names the clip in detail.
+// nothing of out is changed; the result names the clip's path.
 struct ClipPair {
     Trip first, second;
     std::string caption1, caption2;  // Windows-1252

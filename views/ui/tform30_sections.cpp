@@ -95,7 +95,6 @@ void TForm30::buildSections() {
     L_LF = new QLabel(this);
     L_LF->setObjectName(QStringLiteral("L_LF"));
     L_LF->setStyleSheet(QStringLiteral("background: #ffffe0; color: #b00000; padding: 2px 4px;"));
-    L_LF->setWordWrap(true);
     L_LF->hide();
 }
 
@@ -222,30 +221,34 @@ bool TForm30::saveClip(int clip) {
 }
 
 void TForm30::showClipProblem(const ClipResult& r) {
+    if (r) {
+        L_CLIP->hide();
+        refreshSummary();
+        return;
+    }
+    const QString file = QString::fromStdString(FileTitle(r.path));
     QString text;
     switch (r.problem) {
-        case ClipProblem::None:
-            L_CLIP->hide();
-            refreshSummary();
-            return;
         case ClipProblem::SectionTooShort:
             text = tr("Ein Clip braucht mindestens 5 Datensätze.");
             break;
         case ClipProblem::CannotWrite:
         case ClipProblem::Missing:
         case ClipProblem::Unreadable:
-            std::fputs("Cannot open output file.\n", stderr);
-            text = tr("Die Clip-Datei kann nicht geöffnet werden: %1")
-                       .arg(QString::fromStdString(r.detail));
+            std::fprintf(stderr, "Cannot open output file.\n%s: %s\n", r.path.c_str(),
+                         r.reason.c_str());
+            text = tr("%1 kann nicht geöffnet werden.").arg(file);
             break;
         case ClipProblem::BadCount:
         case ClipProblem::Truncated:
-            text = tr("Die Clip-Datei ist beschädigt: %1").arg(QString::fromStdString(r.detail));
+        case ClipProblem::None:
+            text = tr("%1 ist beschädigt.").arg(file);
             break;
         case ClipProblem::TooShortToCompare:
-            text = tr("Ein Clip für den Vergleich braucht mindestens %1 Datensätze: %2")
-                       .arg(kMinComparedClip)
-                       .arg(QString::fromStdString(r.detail));
+            text = tr("%1 ist zu kurz: ein Clip für den Vergleich braucht mindestens %2 "
+                      "Datensätze.")
+                       .arg(file)
+                       .arg(kMinComparedClip);
             break;
     }
     L_CLIP->setText(text);
@@ -349,12 +352,11 @@ void TForm30::SB_LFClick() {
                 why = tr("Die Zeitstempel der Fahrt ergeben keinen Messabstand.");
                 break;
             default:
-                why = tr("Die Datei ist keine lesbare Fahrt: %1")
-                          .arg(QString::fromStdString(load.detail));
+                std::fprintf(stderr, "%s: %s\n", path.c_str(), load.detail.c_str());
+                why = tr("Die Datei ist keine lesbare Fahrt.");
                 break;
         }
         L_LF->setText(QString::fromStdString(FileTitle(path)) + QStringLiteral(": ") + why);
-        L_LF->setMaximumWidth(std::max(200, width() - 80));
         L_LF->adjustSize();
         L_LF->move(40, 56);
         L_LF->show();
