@@ -75,7 +75,8 @@ TripLoad ReadTripBytes(std::span<const std::uint8_t> file, Trip& trip,
     trip.rewrite_pending = false;
     trip.count = count;
     const std::uint8_t* p = file.data() + in.position();
-    for (std::int32_t i = 0; i < count; ++i) DecodeTripRecord(p + i * kTripRecordSize, trip.records[i]);
+    for (std::int32_t i = 0; i < count; ++i)
+        DecodeTripRecord(p + i * kTripRecordSize, trip.records[i]);
     in.skip(record_bytes);
     // Records behind the last sample read as zero, whatever an earlier trip or import left
     // there (one pass over at most 8 MB).

@@ -43,8 +43,8 @@ std::vector<std::uint8_t> EncodeClip(const Trip& trip, std::int32_t first, std::
                                      std::string_view caption_cp1252) {
     std::vector<std::uint8_t> out;
     first = std::max(first, 1);
-    const std::int32_t n = std::min<std::int32_t>(trip.count,
-                                                  static_cast<std::int32_t>(trip.records.size()));
+    const std::int32_t n =
+        std::min<std::int32_t>(trip.count, static_cast<std::int32_t>(trip.records.size()));
     if (last > n - 1 || last - first + 1 < kMinTripCount) return out;
     const std::int32_t c = last - first + 1;
     out.reserve(RecordsEnd(c) + kClipCaptionBlock);
@@ -85,7 +85,8 @@ ClipResult ReadClipBytes(std::span<const std::uint8_t> bytes, Trip& trip, std::s
     if (c < kMinTripCount || c > kMaxTripCount)
         return {ClipProblem::BadCount, {}, "count " + std::to_string(c) + " outside 5..199999"};
     if (bytes.size() < RecordsEnd(c))
-        return {ClipProblem::Truncated, {},
+        return {ClipProblem::Truncated,
+                {},
                 std::to_string(bytes.size()) + " bytes for " + std::to_string(c) + " samples"};
 
     // From here on the clip is taken: the header and c samples, zeros behind them.

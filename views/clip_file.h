@@ -32,8 +32,8 @@ enum class ClipProblem {
     CannotWrite,
     Missing,
     Unreadable,
-    BadCount,         // the count lies outside 5 .. 199999
-    Truncated,        // the file ends before the last margin record
+    BadCount,   // the count lies outside 5 .. 199999
+    Truncated,  // the file ends before the last margin record
     TooShortToCompare,
 };
 
@@ -69,7 +69,6 @@ struct ClipPair {
     Trip first, second;
     std::string caption1, caption2;  // Windows-1252
 };
-ClipResult ReadClipPair(const std::string& data_root, const RiderZones& rider_zones,
-                        ClipPair& out);
+ClipResult ReadClipPair(const std::string& data_root, const RiderZones& rider_zones, ClipPair& out);
 
 }  // namespace vx

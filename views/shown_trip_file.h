@@ -14,9 +14,9 @@ constexpr std::int32_t kMinShownTripRecords = 60;
 
 enum class ShownTripProblem {
     None,
-    Unreadable,     // missing, unreadable or not a trip file (detail says why)
-    TooShort,       // fewer than 60 records
-    BadInterval,    // the time stamps of records 2 and 3 give no interval of 1 .. 3600 s
+    Unreadable,   // missing, unreadable or not a trip file (detail says why)
+    TooShort,     // fewer than 60 records
+    BadInterval,  // the time stamps of records 2 and 3 give no interval of 1 .. 3600 s
 };
 
 struct ShownTripLoad {

@@ -114,8 +114,8 @@ int NextIntervalNumber(int k) {
 }
 
 bool NumberAsInterval(Trip& trip, std::int32_t first, std::int32_t last, int k) {
-    const std::int32_t n = std::min<std::int32_t>(trip.count,
-                                                  static_cast<std::int32_t>(trip.records.size()));
+    const std::int32_t n =
+        std::min<std::int32_t>(trip.count, static_cast<std::int32_t>(trip.records.size()));
     if (!(1 < first && first < last && last <= n - 1)) return false;
     const auto number = static_cast<std::uint8_t>(std::clamp(k, 1, kMaxIntervalNumber));
     for (std::int32_t i = first; i <= last; ++i)

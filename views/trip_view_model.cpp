@@ -399,9 +399,9 @@ ViewUpdate TripViewModel::MouseMove(int x, int /*y*/) {
 }
 
 ViewUpdate TripViewModel::KeyDown(ViewKey key, int digit) {
-    const KeyOutcome k =
-        keys_.Press(key, digit,
-                    {mode_ == AxisMode::Time, marker_shown(), interaction_ == Interaction::SectionEnd});
+    const KeyOutcome k = keys_.Press(
+        key, digit,
+        {mode_ == AxisMode::Time, marker_shown(), interaction_ == Interaction::SectionEnd});
     ViewUpdate update;
     update.consumed = k.consumed;
     switch (k.command) {

@@ -21,6 +21,7 @@
 #include "trip/settings.h"
 #include "trip/trip.h"
 #include "views/curve_channels.h"
+#include "views/trip_sections.h"
 #include "views/trip_view_axes.h"
 #include "views/trip_view_curves.h"
 #include "views/trip_view_keys.h"
@@ -28,7 +29,6 @@
 #include "views/trip_view_readout.h"
 #include "views/trip_view_scales.h"
 #include "views/trip_view_settings.h"
-#include "views/trip_sections.h"
 #include "views/view_display_scene.h"
 #include "views/view_tools.h"
 

@@ -59,8 +59,8 @@ bool TripViewModel::StepInterval() {
 }
 
 bool TripViewModel::NumberSectionAsInterval() {
-    const bool changed = section_chosen_ && NumberAsInterval(trip_, section_.first,
-                                                             section_.second, interval_number_);
+    const bool changed = section_chosen_ &&
+                         NumberAsInterval(trip_, section_.first, section_.second, interval_number_);
     AdvanceIntervalNumber();
     displays_.intervals = true;
     Invalidate();

@@ -49,12 +49,12 @@ TEST(ClipFile, SectionRoundTripWithMarginAndCaption) {
     ASSERT_EQ(ReadFileBytes(path, bytes), ReadFileStatus::Ok);
     ASSERT_EQ(bytes.size(), 3344u);  // count, header, 70 records, caption block
     EXPECT_EQ(I32At(bytes, 0), 60);
-    EXPECT_EQ(F32At(bytes, 4 + 8), 250.0f);         // the header as it is
-    EXPECT_EQ(F32At(bytes, 44 + 4), 0.0f);          // sample 100 at distance 0
-    EXPECT_EQ(F32At(bytes, 44 + 8), 200.0f);        // its power
+    EXPECT_EQ(F32At(bytes, 4 + 8), 250.0f);             // the header as it is
+    EXPECT_EQ(F32At(bytes, 44 + 4), 0.0f);              // sample 100 at distance 0
+    EXPECT_EQ(F32At(bytes, 44 + 8), 200.0f);            // its power
     EXPECT_EQ(F32At(bytes, 44 + 69 * 40 + 8), 269.0f);  // sample 169, the last of the margin
     EXPECT_FLOAT_EQ(F32At(bytes, 44 + 69 * 40 + 4), 69 * 0.008f);
-    EXPECT_EQ(bytes[44 + 70 * 40 + 499], 0);        // the caption ends with a NUL
+    EXPECT_EQ(bytes[44 + 70 * 40 + 499], 0);  // the caption ends with a NUL
 
     auto back = std::make_unique<Trip>();
     std::string read_caption;

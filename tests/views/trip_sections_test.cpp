@@ -17,12 +17,10 @@ TEST(TripSections, PicksAreHeldInsideTheTripAndAnEndBeforeTheStartIsRefused) {
         std::optional<TripSection> want;
     };
     const Case cases[] = {
-        {100, 0, 50, TripSection{1, 50}},   // a start of 0 means the first sample
-        {100, -5, -1, TripSection{1, 1}},   //
-        {100, 50, 500, TripSection{50, 99}},
-        {100, 40, 40, TripSection{40, 40}},
-        {100, 10, 5, std::nullopt},
-        {1, 0, 0, std::nullopt},  // no samples
+        {100, 0, 50, TripSection{1, 50}},  // a start of 0 means the first sample
+        {100, -5, -1, TripSection{1, 1}},  //
+        {100, 50, 500, TripSection{50, 99}}, {100, 40, 40, TripSection{40, 40}},
+        {100, 10, 5, std::nullopt},          {1, 0, 0, std::nullopt},  // no samples
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeSection(c.n, c.first, c.last), c.want) << c.first << ".." << c.last;
@@ -32,9 +30,8 @@ TEST(TripSections, PicksAreHeldInsideTheTripAndAnEndBeforeTheStartIsRefused) {
 // search target falls on a sample; the last sample stands at exactly 20 km.
 std::unique_ptr<Trip> TwentyKm() {
     const std::int32_t n = 20001;
-    auto trip = test::CurveTrip(n, [](int i, TripRecord& r) {
-        r.distance_km = static_cast<float>((i - 0.5) * 0.001);
-    });
+    auto trip = test::CurveTrip(
+        n, [](int i, TripRecord& r) { r.distance_km = static_cast<float>((i - 0.5) * 0.001); });
     trip->records[n - 1].distance_km = 20.0f;
     return trip;
 }
@@ -98,8 +95,8 @@ TEST(TripSections, IntervalStepsGoInTripOrderAndStartAgain) {
                                                 : 0;
     });
     IntervalSteps steps;
-    const std::pair<std::int32_t, std::int32_t> want[] = {
-        {100, 199}, {200, 249}, {500, 599}, {1150, 1200}, {100, 199}, {200, 249}};
+    const std::pair<std::int32_t, std::int32_t> want[] = {{100, 199},   {200, 249}, {500, 599},
+                                                          {1150, 1200}, {100, 199}, {200, 249}};
     for (const auto& [first, last] : want) {
         const auto s = steps.Next(CurveSourceOf(*trip));
         ASSERT_TRUE(s);
@@ -129,7 +126,8 @@ TEST(TripSections, NumberingASectionMarksItAndClearsItsNeighbours) {
     auto trip = test::CurveTrip(1201, [](int, TripRecord& r) { r.interval_no = 5; });
     ASSERT_TRUE(NumberAsInterval(*trip, 200, 260, 3));
     int threes = 0;
-    for (int i = 1; i < trip->count; ++i) threes += trip->records[static_cast<std::size_t>(i)].interval_no == 3;
+    for (int i = 1; i < trip->count; ++i)
+        threes += trip->records[static_cast<std::size_t>(i)].interval_no == 3;
     EXPECT_EQ(threes, 61);
     EXPECT_EQ(trip->records[199].interval_no, 0);
     EXPECT_EQ(trip->records[261].interval_no, 0);

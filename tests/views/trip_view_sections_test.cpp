@@ -72,7 +72,8 @@ TEST(TripViewSections, ThePartOfTheMetrePanelStartsAtThePickedStart) {
 
 TEST(TripViewSections, ASectionFromTheTripStartIsEvaluatedFromTheFirstSample) {
     // flat for the first 1000 samples, then a climb of 1 m per sample (12.5 %)
-    Fixture f([](int i, TripRecord& r) { r.altitude_m = i <= 1000 ? 300.0f : 300.0f + (i - 1000); });
+    Fixture f(
+        [](int i, TripRecord& r) { r.altitude_m = i <= 1000 ? 300.0f : 300.0f + (i - 1000); });
     const SummaryLabels labels;
     SummaryPanel& panel = f.view->summary();
     panel.ShowRange(*f.trip, f.settings, labels, 2000, 2500);
@@ -149,7 +150,8 @@ TEST(ShownTripFile, OnlyTripsTheViewCanShowAreTaken) {
         {"wild.DEO", 600, 100000, ShownTripProblem::BadInterval},
     };
     for (const Case& c : cases) {
-        auto trip = test::CurveTrip(c.count, [&](int i, TripRecord& r) { r.time_s = (i - 1) * c.step; });
+        auto trip =
+            test::CurveTrip(c.count, [&](int i, TripRecord& r) { r.time_s = (i - 1) * c.step; });
         ASSERT_TRUE(WriteTripPath(dir.file(c.name), *trip));
         auto read = std::make_unique<Trip>();
         EXPECT_EQ(ReadShownTrip(dir.file(c.name), *read, DefaultSettings().current_zones()).problem,

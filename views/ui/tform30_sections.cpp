@@ -213,9 +213,8 @@ void TForm30::PGLM_OKClick() {
 
 bool TForm30::saveClip(int clip) {
     const auto [first, last] = model_.section();
-    const ClipResult r =
-        WriteClip(ClipPath(app_.base, clip), app_.current_trip.trip(), first, last,
-                  Utf8ToCp1252(windowTitle().toStdString()));
+    const ClipResult r = WriteClip(ClipPath(app_.base, clip), app_.current_trip.trip(), first, last,
+                                   Utf8ToCp1252(windowTitle().toStdString()));
     showClipProblem(r);
     return static_cast<bool>(r);
 }
@@ -289,9 +288,8 @@ void TForm30::SB_POPUClick() {
         ReadClipPath(ClipPath(app_.base, 2), *clip, &caption, app_.settings.current_zones());
     showClipProblem(r);
     if (!r) return;
-    openRegressionForSection(std::move(*clip),
-                             QStringLiteral("Clip = ") +
-                                 QString::fromStdString(Cp1252ToUtf8(caption)));
+    openRegressionForSection(std::move(*clip), QStringLiteral("Clip = ") +
+                                                   QString::fromStdString(Cp1252ToUtf8(caption)));
 }
 
 void TForm30::SB_SET_INTClick() {
@@ -329,10 +327,10 @@ void TForm30::SB_POCPRightClick() {
 void TForm30::SB_LFClick() {
     const QString folder = QString::fromStdString(
         std::filesystem::path(app_.current_trip.path()).parent_path().string());
-    const QString chosen =
-        chooseTripFile ? chooseTripFile(folder)
-                       : QFileDialog::getOpenFileName(this, tr("Fahrt laden"), folder,
-                                                      tr("DEO-Dateien (*.DEO *.deo)"));
+    const QString chosen = chooseTripFile
+                               ? chooseTripFile(folder)
+                               : QFileDialog::getOpenFileName(this, tr("Fahrt laden"), folder,
+                                                              tr("DEO-Dateien (*.DEO *.deo)"));
     L_LF->hide();
     if (chosen.isEmpty()) return;
     const std::string path = chosen.toStdString();

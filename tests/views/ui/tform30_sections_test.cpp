@@ -216,7 +216,8 @@ class TForm30SectionsTest : public QObject {
         QCOMPARE(s.view->SB_SET_INT->text(), QStringLiteral("SET INT 4"));
         QVERIFY(s.view->SB_IN->isChecked());  // the intervals are shown
         const Trip& trip = s.app.current_trip.trip();
-        for (int i = 200; i <= 260; ++i) QCOMPARE(trip.records[static_cast<std::size_t>(i)].interval_no, 3);
+        for (int i = 200; i <= 260; ++i)
+            QCOMPARE(trip.records[static_cast<std::size_t>(i)].interval_no, 3);
         QCOMPARE(trip.records[199].interval_no, 0);
         QCOMPARE(trip.records[261].interval_no, 0);
         s.Shot("trip_view_set_interval.png");
