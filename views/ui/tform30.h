@@ -89,7 +89,9 @@ class TForm30 : public QWidget {
     // The power/heart-rate regression on the chosen section, a trip of its own read back from
     // clip 2, with its caption "Clip = " and the clip's caption (SB_POPU; disabled while unset).
     std::function<void(Trip, QString)> openRegressionForSection;
-    // The control calculation with the range values of the section's summary (SB_POCP).
+    // The control calculation with the range values of the section's summary (SB_POCP left
+    // click; the control calculation decides whether it can take them). SB_POCP stays enabled
+    // for its right click, the calculated power.
     std::function<void(const RangeValues&)> openControlForSection;
     // The data table at a sample with its save button shown, after SB_SET_INT numbered a
     // section. While this is not set the numbered trip is marked changed instead, so that it

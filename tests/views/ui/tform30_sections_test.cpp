@@ -175,6 +175,8 @@ class TForm30SectionsTest : public QObject {
         QCOMPARE(compared, 0);
         QVERIFY(s.view->L_CLIP->isVisible());
         QVERIFY(s.view->isVisible());
+        QCOMPARE(s.view->windowTitle(), QStringLiteral("ride"));
+        QCOMPARE(s.app.current_trip.trip().count, 3601);
         s.Shot("trip_view_clip_refused.png");
     }
 
