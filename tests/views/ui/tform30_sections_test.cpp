@@ -199,6 +199,18 @@ class TForm30SectionsTest : public QObject {
         QTest::mouseClick(s.view->SB_POCP, Qt::LeftButton);
         QCOMPARE(control.avg_power_w, s.model().summary().evaluation.values.avg_power_w);
         QVERIFY(control.avg_power_w > 200);
+        // its right click draws the calculated power once, with Shift until F9
+        QTest::mouseClick(s.view->SB_POCP, Qt::RightButton);
+        QVERIFY(s.model().modelled_power_shown());
+        s.view->Show1->image();
+        QVERIFY(!s.model().modelled_power_shown());
+        QTest::mouseClick(s.view->SB_POCP, Qt::RightButton, Qt::ShiftModifier);
+        s.view->Show1->image();
+        QTest::mouseClick(s.view->SB_FT, Qt::LeftButton);
+        s.view->Show1->image();
+        QVERIFY(s.model().modelled_power_shown());
+        QTest::keyClick(s.view.get(), Qt::Key_F9);
+        QVERIFY(!s.model().modelled_power_shown());
     }
 
     void keysChooseASectionThatIsNumberedAsAnInterval() {
