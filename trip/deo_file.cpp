@@ -11,9 +11,7 @@
 
 namespace vx {
 
-namespace {
-
-void DecodeRecord(const std::uint8_t* p, TripRecord& r) {
+void DecodeTripRecord(const std::uint8_t* p, TripRecord& r) {
     auto i32 = [&](int off) { return static_cast<std::int32_t>(ByteReader::LoadU32(p + off)); };
     auto f32 = [&](int off) { return std::bit_cast<float>(ByteReader::LoadU32(p + off)); };
     r.time_s = i32(0);
@@ -29,7 +27,7 @@ void DecodeRecord(const std::uint8_t* p, TripRecord& r) {
     r.reserved = {p[37], p[38], p[39]};
 }
 
-void EncodeRecord(const TripRecord& r, ByteWriter& w) {
+void EncodeTripRecord(const TripRecord& r, ByteWriter& w) {
     w.i32(r.time_s);
     w.f32(r.distance_km);
     w.f32(r.power_w);
@@ -42,6 +40,8 @@ void EncodeRecord(const TripRecord& r, ByteWriter& w) {
     w.u8(r.interval_no);
     w.bytes(r.reserved.data(), 3);
 }
+
+namespace {
 
 // Leading control characters, blanks and bytes 128..255 of a note become "-", and the first
 // character then becomes "*". The scan ends at the first NUL.
@@ -75,7 +75,8 @@ TripLoad ReadTripBytes(std::span<const std::uint8_t> file, Trip& trip,
     trip.rewrite_pending = false;
     trip.count = count;
     const std::uint8_t* p = file.data() + in.position();
-    for (std::int32_t i = 0; i < count; ++i) DecodeRecord(p + i * kTripRecordSize, trip.records[i]);
+    for (std::int32_t i = 0; i < count; ++i)
+        DecodeTripRecord(p + i * kTripRecordSize, trip.records[i]);
     in.skip(record_bytes);
     // Records behind the last sample read as zero, whatever an earlier trip or import left
     // there (one pass over at most 8 MB).
@@ -151,7 +152,7 @@ std::vector<std::uint8_t> EncodeTripFile(Trip& trip) {
     out.reserve(4 + trip.count * kTripRecordSize + kDeoBlocksSize);
     ByteWriter w(out);
     w.i32(trip.count);
-    for (std::int32_t i = 0; i < trip.count; ++i) EncodeRecord(trip.records[i], w);
+    for (std::int32_t i = 0; i < trip.count; ++i) EncodeTripRecord(trip.records[i], w);
     for (float v : trip.zone_bounds) w.f32(v);
     for (float v : trip.curve_scale) w.f32(v);
     w.bytes(trip.note.data(), kNoteSize);

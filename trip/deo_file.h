@@ -12,6 +12,12 @@
 
 namespace vx {
 
+class ByteWriter;
+
+// One record's 40 bytes, field by field (p must hold 40 bytes).
+void DecodeTripRecord(const std::uint8_t* p, TripRecord& r);
+void EncodeTripRecord(const TripRecord& r, ByteWriter& w);
+
 struct TripLoad {
     bool loaded = false;
     std::string reason;  // why nothing was loaded

@@ -77,7 +77,8 @@ Repaint TripViewModel::SetModelledPower(std::vector<float> smoothed_power) {
     return Repaint::Scene;
 }
 
-Repaint TripViewModel::ShowModelledPower(const PowerModelParams& params) {
+Repaint TripViewModel::ShowModelledPower(const PowerModelParams& params, bool keep) {
+    modelled_power_once_ = !keep;
     const CurveSource src = Source();
     PowerModelRun run;
     ComputeModelPowerRange(src.records, src.size(), channels_.altitude_mean, params, 1, src.size(),

@@ -32,7 +32,7 @@ enum class KeyCommand {
     None,
     SetSmoothing,       // value: the digit, for power, cadence, speed and heart rate
     MetreTripStart,     // F2 "SHOW TRIP START"
-    MetreTripPart,      // F3 "SHOW TRIP PART", only while a section is chosen
+    MetreTripPart,      // F3 "SHOW TRIP PART", only while the end of a section is picked
     MetreTripEnd,       // F4 "SHOW TRIP END"
     Help,               // F5, value: the help page
     ThresholdLinesOff,  // F6
@@ -46,7 +46,7 @@ enum class KeyCommand {
 struct KeyContext {
     bool time_axis = true;
     bool marker_shown = false;  // a start or end marker is being placed
-    bool section_chosen = false;
+    bool section_chosen = false;  // the end of a section is being picked
 };
 
 struct KeyOutcome {

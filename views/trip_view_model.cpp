@@ -47,6 +47,7 @@ void TripViewModel::Open() {
     if (fresh_) {
         range_ = WholeTrip(src);
         ApplyFreshTripVisibility(HeaderSportType(trip_), settings_.view_flags, visible_);
+        ForgetSection();
         fresh_ = false;
     }
     WidenRange(src, range_);
@@ -157,6 +158,10 @@ void TripViewModel::BuildScene() {
     s.curves.resize(used);
     s.thresholds = ThresholdMarks(plot_, labels, thresholds_);
     BuildDisplays(drawn);
+    if (modelled_power_once_) {
+        display_cache_.modelled_power.clear();
+        modelled_power_once_ = false;
+    }
 }
 
 bool TripViewModel::DistanceAxisAvailable() const {
@@ -344,12 +349,9 @@ void TripViewModel::ConfirmSample(std::int32_t sample, ViewUpdate& update) {
             return;
         }
         case Interaction::SectionEnd:
-            section_ = {std::min(choice_start_, sample), std::max(choice_start_, sample)};
-            section_chosen_ = true;
-            interaction_ = Interaction::Idle;
-            ClearMarkers();
-            update.repaint = Repaint::Overlay;
-            update.request = ViewRequest::SectionChosen;
+            update.repaint = Repaint::Scene;
+            update.request = ChooseSectionPicks(choice_start_, sample) ? ViewRequest::SectionChosen
+                                                                       : ViewRequest::None;
             return;
         case Interaction::Idle:
             return;
@@ -397,8 +399,9 @@ ViewUpdate TripViewModel::MouseMove(int x, int /*y*/) {
 }
 
 ViewUpdate TripViewModel::KeyDown(ViewKey key, int digit) {
-    const KeyOutcome k =
-        keys_.Press(key, digit, {mode_ == AxisMode::Time, marker_shown(), section_chosen_});
+    const KeyOutcome k = keys_.Press(
+        key, digit,
+        {mode_ == AxisMode::Time, marker_shown(), interaction_ == Interaction::SectionEnd});
     ViewUpdate update;
     update.consumed = k.consumed;
     switch (k.command) {

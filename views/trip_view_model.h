@@ -21,6 +21,7 @@
 #include "trip/settings.h"
 #include "trip/trip.h"
 #include "views/curve_channels.h"
+#include "views/trip_sections.h"
 #include "views/trip_view_axes.h"
 #include "views/trip_view_curves.h"
 #include "views/trip_view_keys.h"
@@ -169,13 +170,30 @@ class TripViewModel {
     bool relative_power_hr() const { return relative_power_hr_; }
     Repaint SetModelledPower(std::vector<float> smoothed_power);  // empty: off
     // The power model over samples 1 .. n-1 without changing the trip; its smoothed power is
-    // drawn against the power axis until F9.
-    Repaint ShowModelledPower(const PowerModelParams& params);
+    // drawn against the power axis until F9, or only in the next drawing when keep is false.
+    Repaint ShowModelledPower(const PowerModelParams& params, bool keep = true);
     bool modelled_power_shown() const { return !display_cache_.modelled_power.empty(); }
     // The force search (SB_LZ); the found stretch becomes the chosen section.
     ForceSearchResult SearchForceZone();
     // The longest pedalling stretch becomes the chosen section; false when there is none.
     bool ChooseLongestPedallingStretch();
+    // Sections, the metre panel and the intervals (trip_view_sections.cpp).
+    // SB_AT pressed again while a section is being chosen: the choice ends.
+    Repaint CancelSectionSelection();
+    bool section_chosen() const { return section_chosen_; }
+    // The metre panel's section becomes the chosen one; false, nothing changed, when the
+    // distance lies beyond the trip (TripPart only while the end of a section is picked).
+    bool ChooseMetreSection(MetreChoice choice, double metres);
+    // Whether the intervals are shown and the last drawing labelled at least one of them.
+    bool IntervalsLabelled() const;
+    // The next interval in trip order becomes the chosen section; false when there is none.
+    bool StepInterval();
+    // The number SB_SET_INT gives next (1 .. 31), and its right click.
+    int interval_number() const { return interval_number_; }
+    void AdvanceIntervalNumber() { interval_number_ = NextIntervalNumber(interval_number_); }
+    // SB_SET_INT: numbers the chosen section as an interval (true when samples changed), shows
+    // the intervals and advances the number.
+    bool NumberSectionAsInterval();
     const CurveSource CurrentSource() const { return Source(); }
     const PlotArea& plot() const { return plot_; }
     std::int32_t n_samples() const { return Source().size(); }
@@ -232,9 +250,14 @@ class TripViewModel {
     int panel_smoothing_at_open_ = 0;
 
     void ChooseStretch(const ChosenStretch& c);
+    bool ChooseSectionPicks(std::int32_t a, std::int32_t b);
+    void ForgetSection();
     ViewDisplays displays_;
     DisplayCache display_cache_;
+    bool modelled_power_once_ = false;  // drop the modelled power after the next drawing
     ForceSearch force_search_;
+    IntervalSteps interval_steps_;
+    int interval_number_ = 1;
 
     TripViewScene scene_;
     TripViewOverlay overlay_;

@@ -44,6 +44,7 @@ void SummaryPanel::ShowTrip(const Trip& trip, const Settings& settings,
     EvaluateRange(trip, settings, labels, DistanceLabel::Total, 0, trip.count - 1, evaluation);
     lines = evaluation.lines;
     shown = true;
+    section = false;
 }
 
 void SummaryPanel::ShowRange(const Trip& trip, const Settings& settings,
@@ -52,6 +53,7 @@ void SummaryPanel::ShowRange(const Trip& trip, const Settings& settings,
                   evaluation);
     lines = evaluation.lines;
     shown = true;
+    section = true;
 }
 
 }  // namespace vx

@@ -23,6 +23,7 @@ std::string StartDifferenceText(const CurveSource& source, std::int32_t sample, 
 // lines) and the evaluation they came from.
 struct SummaryPanel {
     bool shown = false;
+    bool section = false;  // the lines are a section's (the clip strip belongs to them)
     std::array<std::string, kSummaryLines> lines;
     RangeEvaluation evaluation;
 

@@ -1546,6 +1546,102 @@
         <source>Lupe mit Leistungsmodell</source>
         <translation>Lupe mit Leistungsmodell</translation>
     </message>
+    <message>
+        <source>Clip 1</source>
+        <translation>Clip 1</translation>
+    </message>
+    <message>
+        <source>Abschnitt zum Vergleich speichern</source>
+        <translation>Abschnitt zum Vergleich speichern</translation>
+    </message>
+    <message>
+        <source>Clip 2</source>
+        <translation>Clip 2</translation>
+    </message>
+    <message>
+        <source>Vergleich</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Clip1 mit Clip2 vergleichen</source>
+        <translation>Clip1 mit Clip2 vergleichen</translation>
+    </message>
+    <message>
+        <source>Analyse Leistung - Puls</source>
+        <translation>Analyse Leistung - Puls</translation>
+    </message>
+    <message>
+        <source>Kontrolle</source>
+        <translation>Kontrolle</translation>
+    </message>
+    <message>
+        <source>Abschnitt zur Kontrollrechnung</source>
+        <translation>Abschnitt zur Kontrollrechnung</translation>
+    </message>
+    <message>
+        <source> / Rechtsklick: berechnete Leistung</source>
+        <translation> / Rechtsklick: berechnete Leistung</translation>
+    </message>
+    <message>
+        <source>Abschnitt als Intervall festlegen</source>
+        <translation>Abschnitt als Intervall festlegen</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>ZEIGEN</source>
+        <translation>ZEIGEN</translation>
+    </message>
+    <message>
+        <source>ANFANG DER FAHRT ZEIGEN</source>
+        <translation>ANFANG DER FAHRT ZEIGEN</translation>
+    </message>
+    <message>
+        <source>TEIL DER FAHRT ZEIGEN</source>
+        <translation>TEIL DER FAHRT ZEIGEN</translation>
+    </message>
+    <message>
+        <source>ENDE DER FAHRT ZEIGEN</source>
+        <translation>ENDE DER FAHRT ZEIGEN</translation>
+    </message>
+    <message>
+        <source>Ein Clip braucht mindestens 5 Datensätze.</source>
+        <translation>Ein Clip braucht mindestens 5 Datensätze.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geöffnet werden.</source>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 ist beschädigt.</source>
+        <translation>%1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 ist zu kurz: ein Clip für den Vergleich braucht mindestens %2 Datensätze.</source>
+        <translation>%1 ist zu kurz: ein Clip für den Vergleich braucht mindestens %2 Datensätze.</translation>
+    </message>
+    <message>
+        <source>Fahrt laden</source>
+        <translation>Fahrt laden</translation>
+    </message>
+    <message>
+        <source>DEO-Dateien (*.DEO *.deo)</source>
+        <translation>DEO-Dateien (*.DEO *.deo)</translation>
+    </message>
+    <message>
+        <source>Die Fahrt hat weniger als %1 Datensätze.</source>
+        <translation>Die Fahrt hat weniger als %1 Datensätze.</translation>
+    </message>
+    <message>
+        <source>Die Zeitstempel der Fahrt ergeben keinen Messabstand.</source>
+        <translation>Die Zeitstempel der Fahrt ergeben keinen Messabstand.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Fahrt.</source>
+        <translation>Die Datei ist keine lesbare Fahrt.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm33</name>

@@ -1546,6 +1546,102 @@
         <source>Lupe mit Leistungsmodell</source>
         <translation>Loupe with power model</translation>
     </message>
+    <message>
+        <source>Clip 1</source>
+        <translation>Clip 1</translation>
+    </message>
+    <message>
+        <source>Abschnitt zum Vergleich speichern</source>
+        <translation>Save section to compare</translation>
+    </message>
+    <message>
+        <source>Clip 2</source>
+        <translation>Clip 2</translation>
+    </message>
+    <message>
+        <source>Vergleich</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Clip1 mit Clip2 vergleichen</source>
+        <translation>Compare Clip1 with Clip2</translation>
+    </message>
+    <message>
+        <source>Analyse Leistung - Puls</source>
+        <translation>Analyses of Power - HR</translation>
+    </message>
+    <message>
+        <source>Kontrolle</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Abschnitt zur Kontrollrechnung</source>
+        <translation>Section to the control calculation</translation>
+    </message>
+    <message>
+        <source> / Rechtsklick: berechnete Leistung</source>
+        <translation> / right click: calculated power</translation>
+    </message>
+    <message>
+        <source>Abschnitt als Intervall festlegen</source>
+        <translation>Fix section to an interval</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>ZEIGEN</source>
+        <translation>SHOW</translation>
+    </message>
+    <message>
+        <source>ANFANG DER FAHRT ZEIGEN</source>
+        <translation>SHOW TRIP START</translation>
+    </message>
+    <message>
+        <source>TEIL DER FAHRT ZEIGEN</source>
+        <translation>SHOW TRIP PART</translation>
+    </message>
+    <message>
+        <source>ENDE DER FAHRT ZEIGEN</source>
+        <translation>SHOW TRIP END</translation>
+    </message>
+    <message>
+        <source>Ein Clip braucht mindestens 5 Datensätze.</source>
+        <translation>A clip needs at least 5 records.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geöffnet werden.</source>
+        <translation>%1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>%1 ist beschädigt.</source>
+        <translation>%1 is damaged.</translation>
+    </message>
+    <message>
+        <source>%1 ist zu kurz: ein Clip für den Vergleich braucht mindestens %2 Datensätze.</source>
+        <translation>%1 is too short: a clip for the comparison needs at least %2 records.</translation>
+    </message>
+    <message>
+        <source>Fahrt laden</source>
+        <translation>Load trip</translation>
+    </message>
+    <message>
+        <source>DEO-Dateien (*.DEO *.deo)</source>
+        <translation>DEO files (*.DEO *.deo)</translation>
+    </message>
+    <message>
+        <source>Die Fahrt hat weniger als %1 Datensätze.</source>
+        <translation>The trip has fewer than %1 records.</translation>
+    </message>
+    <message>
+        <source>Die Zeitstempel der Fahrt ergeben keinen Messabstand.</source>
+        <translation>The time stamps of the trip give no sample interval.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Fahrt.</source>
+        <translation>The file is not a readable trip.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm33</name>

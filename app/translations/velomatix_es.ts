@@ -1546,6 +1546,102 @@
         <source>Lupe mit Leistungsmodell</source>
         <translation>Lupa con modelo de potencia</translation>
     </message>
+    <message>
+        <source>Clip 1</source>
+        <translation>Clip 1</translation>
+    </message>
+    <message>
+        <source>Abschnitt zum Vergleich speichern</source>
+        <translation>Guardar el tramo para comparar</translation>
+    </message>
+    <message>
+        <source>Clip 2</source>
+        <translation>Clip 2</translation>
+    </message>
+    <message>
+        <source>Vergleich</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Clip1 mit Clip2 vergleichen</source>
+        <translation>Comparar Clip1 con Clip2</translation>
+    </message>
+    <message>
+        <source>Analyse Leistung - Puls</source>
+        <translation>Análisis potencia - pulso</translation>
+    </message>
+    <message>
+        <source>Kontrolle</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Abschnitt zur Kontrollrechnung</source>
+        <translation>Tramo al cálculo de control</translation>
+    </message>
+    <message>
+        <source> / Rechtsklick: berechnete Leistung</source>
+        <translation> / clic derecho: potencia calculada</translation>
+    </message>
+    <message>
+        <source>Abschnitt als Intervall festlegen</source>
+        <translation>Fijar el tramo como intervalo</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metros</translation>
+    </message>
+    <message>
+        <source>ZEIGEN</source>
+        <translation>MOSTRAR</translation>
+    </message>
+    <message>
+        <source>ANFANG DER FAHRT ZEIGEN</source>
+        <translation>MOSTRAR INICIO DEL RECORRIDO</translation>
+    </message>
+    <message>
+        <source>TEIL DER FAHRT ZEIGEN</source>
+        <translation>MOSTRAR PARTE DEL RECORRIDO</translation>
+    </message>
+    <message>
+        <source>ENDE DER FAHRT ZEIGEN</source>
+        <translation>MOSTRAR FINAL DEL RECORRIDO</translation>
+    </message>
+    <message>
+        <source>Ein Clip braucht mindestens 5 Datensätze.</source>
+        <translation>Un clip necesita al menos 5 registros.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geöffnet werden.</source>
+        <translation>%1 no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>%1 ist beschädigt.</source>
+        <translation>%1 está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 ist zu kurz: ein Clip für den Vergleich braucht mindestens %2 Datensätze.</source>
+        <translation>%1 es demasiado corto: un clip para la comparación necesita al menos %2 registros.</translation>
+    </message>
+    <message>
+        <source>Fahrt laden</source>
+        <translation>Cargar recorrido</translation>
+    </message>
+    <message>
+        <source>DEO-Dateien (*.DEO *.deo)</source>
+        <translation>Archivos DEO (*.DEO *.deo)</translation>
+    </message>
+    <message>
+        <source>Die Fahrt hat weniger als %1 Datensätze.</source>
+        <translation>El recorrido tiene menos de %1 registros.</translation>
+    </message>
+    <message>
+        <source>Die Zeitstempel der Fahrt ergeben keinen Messabstand.</source>
+        <translation>Las marcas de tiempo del recorrido no dan ningún intervalo de muestreo.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Fahrt.</source>
+        <translation>El archivo no es un recorrido legible.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm33</name>

@@ -204,6 +204,11 @@ int main(int argc, char** argv) {
         power_model.move(device.pos());
         power_model.exec();
     };
+    trip_view.openPowerModelParameters = [&] {
+        power_model.setParameterOnly(true);
+        power_model.move(trip_view.pos());
+        power_model.exec();
+    };
     trip_view.openPowerModelApplying = [&] {
         power_model.setParameterOnly(false);
         power_model.move(trip_view.pos());

@@ -109,6 +109,16 @@ TEST(TripViewDisplays, ModelledPowerIsDrawnUntilF9) {
     EXPECT_EQ(f.Displays().over.curves.size(), before);
 }
 
+TEST(TripViewDisplays, ModelledPowerWithoutShiftIsDrawnOnce) {
+    Fixture f([](int i, TripRecord& r) { r.altitude_m = 300 + 0.02f * i; });
+    const std::size_t before = f.Displays().over.curves.size();
+    f.view->ShowModelledPower(PowerModelParams{}, false);
+    EXPECT_EQ(f.Displays().over.curves.size(), before + 1);
+    f.view->ToggleCurve(TripCurve::Cadence);  // the next drawing
+    EXPECT_EQ(f.Displays().over.curves.size(), before);
+    EXPECT_FALSE(f.view->modelled_power_shown());
+}
+
 TEST(TripViewDisplays, LongestStretchBecomesTheSection) {
     Fixture f([](int i, TripRecord& r) { r.cadence_rpm = (i >= 500 && i < 800) ? 90 : 0; });
     ASSERT_TRUE(f.view->ChooseLongestPedallingStretch());

@@ -288,6 +288,7 @@ void TForm30::build() {
     ZD[9]->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
     buildDisplays();
+    buildSections();
 }
 
 void TForm30::retranslate() {
@@ -350,6 +351,7 @@ void TForm30::retranslate() {
     BU_NO->setText(tr("Verwerfen"));
     SB_GRUND->setText(tr("Einstellungen als Standard übernehmen"));
     retranslateDisplays();
+    retranslateSections();
 }
 
 // The smoothing choices are the same in every language; altitude offers only the first seven.
@@ -476,6 +478,7 @@ void TForm30::refreshButtons() {
                 model_.visibility()[static_cast<std::size_t>(*curve)]);
     }
     refreshDisplayButtons();
+    refreshSectionButtons();
 }
 
 void TForm30::apply(Repaint r) {
@@ -518,6 +521,7 @@ void TForm30::refreshSummary() {
     }
     for (std::size_t i = 0; i < ZD.size() && i < s.lines.size(); ++i)
         ZD[i]->setText(QString::fromStdString(s.lines[i]));
+    refreshClipStrip();
     ZDP->adjustSize();
     const bool placed = ZDP->isVisible();
     if (!placed) ZDP->move(std::max(0, width() - ZDP->width() - 40), 60);
@@ -539,8 +543,14 @@ void TForm30::handle(const ViewUpdate& u) {
         case ViewRequest::DiaryStatistics:
             SB_AWRightClick();
             break;
-        default:
-            break;  // sections, metre panels and the diary statistics come with their features
+        case ViewRequest::SectionChosen:
+        case ViewRequest::MetreTripStart:
+        case ViewRequest::MetreTripPart:
+        case ViewRequest::MetreTripEnd:
+            handleSectionRequest(u.request);
+            break;
+        case ViewRequest::None:
+            break;
     }
     refreshReadouts();
     refreshSummary();
@@ -684,6 +694,7 @@ void TForm30::closeEvent(QCloseEvent* e) {
     if (!app_.current_trip.Release(&error)) std::fprintf(stderr, "%s\n", error.c_str());
     P_EIN_SK->hide();
     P_HILF->hide();
+    PGLM->hide();
     e->accept();
 }
 

@@ -17,6 +17,7 @@
 
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
+#include "views/clip_file.h"
 #include "views/trip_view_model.h"
 #include "views/ui/trip_plot.h"
 #include "views/view_tool_overlay.h"
@@ -61,6 +62,16 @@ class TForm30 : public QWidget {
     // cadence, speed, heart rate, altitude, gradient, climb rate)
     std::array<CommandButton*, 7> pHL{};
     std::array<QLabel*, 7> LHL{};
+    // the clip strip at the foot of the summary panel, the metre panel and the message of the
+    // file button (tform30_sections.cpp)
+    QFrame* P_CLIP;
+    CommandButton *SB_CL1, *SB_CL2, *SB_CLV, *SB_POPU, *SB_SET_INT, *SB_POCP;
+    QLabel* L_CLIP;  // why a clip was not written or read
+    QFrame* PGLM;
+    QLabel *PGLM_T, *PGLM_L;
+    QLineEdit* PGLM_E1;
+    CommandButton *PGLM_OK, *PGLM_CLOSE;
+    QLabel* L_LF;  // why another trip file was not taken
 
     // Hand-over points to the windows of later features.
     std::function<void()> openDiary;
@@ -69,6 +80,25 @@ class TForm30 : public QWidget {
     // The power model's window in its applying mode over the current trip; true when it was
     // accepted (the trip then holds the modelled power and is marked changed).
     std::function<bool()> openPowerModelApplying;
+    // The power model's parameter window alone; accepting changes no trip (SB_POCP, Ctrl).
+    std::function<void()> openPowerModelParameters;
+    // The comparison of the two clips, each a trip of its own that belongs to no file, with
+    // its name: "Clip1 = " and "Clip2 = " followed by the clip's caption (SB_CLV). The view
+    // closes afterwards. SB_CLV stays disabled while this is not set.
+    std::function<void(Trip, QString, Trip, QString)> openClipComparison;
+    // The power/heart-rate regression on the chosen section, a trip of its own read back from
+    // clip 2, with its caption "Clip = " and the clip's caption (SB_POPU; disabled while unset).
+    std::function<void(Trip, QString)> openRegressionForSection;
+    // The control calculation with the range values of the section's summary (SB_POCP left
+    // click; the control calculation decides whether it can take them). SB_POCP stays enabled
+    // for its right click, the calculated power.
+    std::function<void(const RangeValues&)> openControlForSection;
+    // The data table at a sample with its save button shown, after SB_SET_INT numbered a
+    // section. While this is not set the numbered trip is marked changed instead, so that it
+    // goes back to its own file.
+    std::function<void(std::int32_t)> openDataTableToSave;
+    // The file dialog of SB_LF: a DEO file, the dialog starting in folder; empty when none.
+    std::function<QString(const QString& folder)> chooseTripFile;
 
   public Q_SLOTS:
     void FormActivate();
@@ -105,6 +135,19 @@ class TForm30 : public QWidget {
     void SB_S15RightClick();
     void SB_LZClick();
     void SB_LZRightClick();
+    // sections, clips and another trip file (tform30_sections.cpp)
+    void SB_ATClick();
+    void SB_INRightClick();
+    void SB_CL1Click();
+    void SB_CL2Click();
+    void SB_CLVClick();
+    void SB_POPUClick();
+    void SB_SET_INTClick();
+    void SB_SET_INTRightClick();
+    void SB_POCPClick();
+    void SB_POCPRightClick();
+    void PGLM_OKClick();
+    void SB_LFClick();
 
   protected:
     bool event(QEvent* e) override;
@@ -140,6 +183,14 @@ class TForm30 : public QWidget {
     void placeHandles();
     void applyPowerModel();
     void showModelLine();
+    void buildSections();
+    void retranslateSections();
+    void refreshSectionButtons();
+    void refreshClipStrip();
+    void handleSectionRequest(ViewRequest request);
+    void showMetrePanel(MetreChoice choice);
+    bool saveClip(int clip);
+    void showClipProblem(const ClipResult& r);
 
     AppState& app_;
     TripViewModel model_;
@@ -156,6 +207,8 @@ class TForm30 : public QWidget {
     ToolOverlay tool_overlay_;
     int threshold_handle_ = -1;  // the handle whose line follows the mouse
     int threshold_y_ = 0;
+    MetreChoice metre_choice_ = MetreChoice::TripStart;
+    bool interval_number_changed_ = false;  // SB_SET_INT reads "Set  INT  1" until then
 };
 
 // Renders the view of a trip file offscreen into a PNG, as `velomatix --render` does.
