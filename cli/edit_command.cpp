@@ -26,8 +26,8 @@ std::string Upper(std::string s) {
 
 std::optional<int> ColumnOfName(const std::string& name) {
     static const std::array<const char*, kTableColumns> names = {
-        "TIME", "DISTANCE", "POWER", "SPEED", "HR", "CADENCE", "ALTITUDE", "TEMPERATURE",
-        "INTERVAL", "BREAK"};
+        "TIME",    "DISTANCE", "POWER",       "SPEED",    "HR",
+        "CADENCE", "ALTITUDE", "TEMPERATURE", "INTERVAL", "BREAK"};
     for (int c = 0; c < kTableColumns; ++c)
         if (name == names[static_cast<std::size_t>(c)]) return c;
     return std::nullopt;
@@ -81,19 +81,19 @@ std::string Apply(Job& job, const std::string& typed) {
             const auto last = Sample(where.substr(dash + 1));
             const auto values = Numbers(value, 2, ',');
             if (!first || !last || !values) return bad;
-            return refusal(EditRange(trip, *column, *first, (*values)[0], *last, (*values)[1],
-                                     metric));
+            return refusal(
+                EditRange(trip, *column, *first, (*values)[0], *last, (*values)[1], metric));
         }
         const auto sample = Sample(where);
         if (!sample) return bad;
         if (*column == kColAltitude && value == "NO_JUMP")
-            return refusal(ApplyCommandWord(
-                trip, {CommandWordKind::RemoveAltitudeStep}, *sample));
+            return refusal(ApplyCommandWord(trip, {CommandWordKind::RemoveAltitudeStep}, *sample));
         const auto v = ParseTypedNumber(value);
         if (!v) return "\"" + value + "\" is not a number.";
         if (!CellEditable(trip, *column, *sample))
-            return "cell " + typed + " cannot be changed (time and interval columns, distance "
-                                     "only at the first and the last two samples)";
+            return "cell " + typed +
+                   " cannot be changed (time and interval columns, distance "
+                   "only at the first and the last two samples)";
         return refusal(EditCell(trip, *column, *sample, *v, metric));
     }
     auto after = [&](const char* prefix) { return word.substr(std::string(prefix).size()); };
@@ -146,10 +146,10 @@ std::string Apply(Job& job, const std::string& typed) {
         if (read.word->kind == CommandWordKind::ModelPower) {
             if (!job.rider) return "CTP needs the rider's folder (see edit --help)";
             RiderContext& rc = *job.rider;
-            const PowerModelFile file =
-                ReadPowerModelFile(rc.trips.paths.power_model);
-            const StoreResult r = StoreModelPowerTrip(rc.trips, rc.settings, trip, job.path,
-                                                      LoadPowerModelParams(file, rc.settings.current()));
+            const PowerModelFile file = ReadPowerModelFile(rc.trips.paths.power_model);
+            const StoreResult r =
+                StoreModelPowerTrip(rc.trips, rc.settings, trip, job.path,
+                                    LoadPowerModelParams(file, rc.settings.current()));
             if (!r.ok) return r.message.empty() ? StoreOutcomeText(r.outcome) : r.message;
             job.stored.push_back(r.base_name);
             return {};
@@ -171,9 +171,9 @@ Maxima MaximaOf(const Trip& t) {
     m.v.fill(-3.0e38f);
     for (std::int32_t i = 1; i < t.count; ++i) {
         const TripRecord& r = t.records[static_cast<std::size_t>(i)];
-        const std::array<float, 8> x = {r.distance_km, r.power_w,     r.speed_kmh,
-                                        r.heart_rate_bpm, r.cadence_rpm, r.altitude_m,
-                                        r.temperature_c, static_cast<float>(r.pause_s)};
+        const std::array<float, 8> x = {
+            r.distance_km, r.power_w,    r.speed_kmh,     r.heart_rate_bpm,
+            r.cadence_rpm, r.altitude_m, r.temperature_c, static_cast<float>(r.pause_s)};
         for (std::size_t k = 0; k < x.size(); ++k) m.v[k] = std::max(m.v[k], x[k]);
     }
     return m;
@@ -238,7 +238,7 @@ int EditCommand(Context& ctx) {
     }
     Line(ctx.out, "count", Number(std::int64_t{trip->count}));
     static const std::array<const char*, 8> keys = {
-        "max_distance_km", "max_power_w",   "max_speed_kmh",     "max_hr",
+        "max_distance_km", "max_power_w",    "max_speed_kmh",     "max_hr",
         "max_cadence",     "max_altitude_m", "max_temperature_c", "max_break_s"};
     const Maxima m = MaximaOf(*trip);
     for (std::size_t k = 0; k < keys.size(); ++k)

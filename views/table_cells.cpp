@@ -17,9 +17,9 @@ std::string Format(const char* format, double v) {
 }  // namespace
 
 const char* TableColumnName(int column) {
-    static const char* const names[kTableColumns] = {
-        "Time", "Distance", "Power", "Speed", "HR", "RPM", "Altitude", "Temp.", "Interval",
-        "Break"};
+    static const char* const names[kTableColumns] = {"Time",     "Distance", "Power",    "Speed",
+                                                     "HR",       "RPM",      "Altitude", "Temp.",
+                                                     "Interval", "Break"};
     return column >= 0 && column < kTableColumns ? names[column] : "";
 }
 

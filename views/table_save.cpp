@@ -16,8 +16,8 @@ namespace vx {
 TableSave SaveEditedTrip(Trip& trip, const std::string& path, const RiderZones& rider_zones) {
     TableSave r;
     if (trip.count < kMinEditedCount || trip.count > kMaxTripCount) {
-        r.error = FillMessage("A trip must keep at least %1 samples.",
-                              {std::to_string(kMinEditedCount)});
+        r.error =
+            FillMessage("A trip must keep at least %1 samples.", {std::to_string(kMinEditedCount)});
         return r;
     }
     if (path.empty()) {

@@ -162,8 +162,7 @@ EditResult EditCell(Trip& trip, int column, std::int32_t sample, double value,
             } else if (sample == n - 1) {
                 const double drift = a - At(trip, n - 1).altitude_m;
                 for (std::int32_t i = 1; i < n; ++i)
-                    At(trip, i).altitude_m =
-                        ToFloat(At(trip, i).altitude_m + i * drift / n + 0.02);
+                    At(trip, i).altitude_m = ToFloat(At(trip, i).altitude_m + i * drift / n + 0.02);
             } else {
                 r.altitude_m = ToFloat(a);
             }
@@ -263,8 +262,8 @@ EditResult ApplyCommandWord(Trip& trip, const CommandWord& word, std::int32_t sa
         case CommandWordKind::TemperatureAltitude: {
             const double t1 = At(trip, 1).temperature_c;
             for (std::int32_t i = 1; i < n; ++i)
-                At(trip, i).altitude_m = ToFloat(At(trip, i).altitude_m -
-                                                 (At(trip, i).temperature_c - t1) * 0.54);
+                At(trip, i).altitude_m =
+                    ToFloat(At(trip, i).altitude_m - (At(trip, i).temperature_c - t1) * 0.54);
             return EditResult::Done();
         }
         case CommandWordKind::RemoveAltitudeStep: {
@@ -363,7 +362,8 @@ void PaintInterval(Trip& trip, std::int32_t from, std::int32_t to, int k) {
     to = std::min(to, trip.count - 1);
     const auto number = static_cast<std::uint8_t>(k < 0 || k > 30 ? 0 : k);
     for (std::int32_t i = from; i <= to; ++i)
-        At(trip, i).interval_no = static_cast<std::uint8_t>((At(trip, i).interval_no & ~0x1F) | number);
+        At(trip, i).interval_no =
+            static_cast<std::uint8_t>((At(trip, i).interval_no & ~0x1F) | number);
 }
 
 EditResult DeleteSamples(Trip& trip, std::int32_t a, std::int32_t b) {
@@ -411,8 +411,8 @@ WeightCheck CheckWeightAndThreshold(double weight, double threshold, double weig
     return c;
 }
 
-EditResult ApplyWeightAndThreshold(Trip& trip, double weight, double threshold,
-                                   ThresholdMode mode, double weight_factor) {
+EditResult ApplyWeightAndThreshold(Trip& trip, double weight, double threshold, ThresholdMode mode,
+                                   double weight_factor) {
     const WeightCheck c = CheckWeightAndThreshold(weight, threshold, weight_factor);
     if (c.bad != WeightField::None) return EditResult::Refused(c.refusal);
     TripHeader h = trip.header();

@@ -48,12 +48,12 @@ EditResult EditRange(Trip& trip, int column, std::int32_t start, double start_va
                      std::int32_t end, double end_value, const DisplayFactors& factors);
 
 enum class CommandWordKind {
-    DistanceFromSpeed,  // CALC_DIS
-    PowerFactor,        // M=f
-    OffsetPanel,        // BAD_O
-    PowerOffsetPanel,   // BAD_TM
-    ModelPower,         // CTP
-    HeartRateLimit,     // >=h
+    DistanceFromSpeed,    // CALC_DIS
+    PowerFactor,          // M=f
+    OffsetPanel,          // BAD_O
+    PowerOffsetPanel,     // BAD_TM
+    ModelPower,           // CTP
+    HeartRateLimit,       // >=h
     TemperatureAltitude,  // TEMP_C
     RemoveAltitudeStep,   // NO_JUMP
 };
@@ -119,7 +119,7 @@ WeightCheck CheckWeightAndThreshold(double weight, double threshold, double weig
 // Stores both in the header after CheckWeightAndThreshold passed: weight_x10, and the
 // threshold as zone_threshold (power mode) or threshold_hr_bike; on heart-rate sports also as
 // zone_threshold, and for running as threshold_hr_run, so that the zones follow it.
-EditResult ApplyWeightAndThreshold(Trip& trip, double weight, double threshold,
-                                   ThresholdMode mode, double weight_factor);
+EditResult ApplyWeightAndThreshold(Trip& trip, double weight, double threshold, ThresholdMode mode,
+                                   double weight_factor);
 
 }  // namespace vx

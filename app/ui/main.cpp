@@ -24,6 +24,7 @@
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
+#include "views/ui/tform40.h"
 #include "views/ui/tform56.h"
 #include "views/ui/trip_render.h"
 
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     vx::TForm4 evaluation(app, zone_pie);
     vx::TForm5 power_scan(app);
     vx::TForm56 zone_bars(app);
+    vx::TForm40 table(app);
     vx::TForm33 calendar(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
@@ -169,6 +171,25 @@ int main(int argc, char** argv) {
                                                   app.settings.data_source);
         if (!file.empty()) help.ShowPageFile(QString::fromStdString(file));
     };
+    auto open_table = [&](const QString& title, std::int32_t sample) {
+        table.showHelpPage = show_help;
+        table.showTable(title, sample);
+    };
+    diary.openTable = [&](const QString& title) { open_table(title, 1); };
+    trip_view.openTable = [&](std::int32_t sample) {
+        open_table(trip_view.windowTitle(), sample);
+    };
+    table.openPowerModelSettings = [&] {
+        power_model.setParameterOnly(true);
+        power_model.move(table.pos());
+        return power_model.exec() == QDialog::Accepted;
+    };
+    table.onSaved = [&] {
+        main_window.flushInfo();
+        if (diary.isVisible()) diary.refreshFromTrips();
+        if (trip_view.isVisible()) trip_view.reshow();
+    };
+    table.openDiary = open_diary;
     trip_view.openDiaryStatistics = [&](const std::string& trip_path) {
         diary.showTripSummary(trip_path);
     };
@@ -219,7 +240,8 @@ int main(int argc, char** argv) {
 
     // the program ends with its main window, whatever else is open
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
+                              &srm_import, &tcx_import, &power_model, &device,     &calendar,
+                              &table};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

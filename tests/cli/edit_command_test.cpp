@@ -22,8 +22,8 @@ class EditCommand : public ::testing::Test {
         const std::string csv = root_.file("20140316_093015.csv");
         std::string text = "ZEIT,STRECKE,POWER\n";
         for (int i = 1; i <= 300; ++i)
-            text += std::to_string(i) + "," + std::to_string(i * 0.01) +
-                    ",200,90,36,140,300,20,0,0\n";
+            text +=
+                std::to_string(i) + "," + std::to_string(i * 0.01) + ",200,90,36,140,300,20,0,0\n";
         test::WriteBytes(csv, std::vector<std::uint8_t>(text.begin(), text.end()));
         const test::CliResult r =
             RunCli(root_.path(), {"import", csv, "--dialect", "comma", "--rider", "ANNA"});

@@ -98,7 +98,7 @@ TEST(TripEditor, OffsetPanels) {
     EXPECT_FLOAT_EQ(R(*t, 4).power_w, 218);
 
     auto u = Ride(100);
-    CorrectPowerOffset(*u, 19, 15);  // below 20 rpm: nothing
+    CorrectPowerOffset(*u, 19, 15);         // below 20 rpm: nothing
     CorrectTorqueOffset(*u, 99, 600, 500);  // K below 100: nothing
     EXPECT_FLOAT_EQ(R(*u, 4).power_w, 200);
     CorrectTorqueOffset(*u, 200, 480, 500);  // 0.0005 * 200 * -20 * 90 = -180
@@ -120,7 +120,7 @@ TEST(TripEditor, TotalDistanceScalesDistanceAndSpeed) {
     u->sample_interval_s = 5;
     for (std::int32_t i = 1; i <= 101; ++i) R(*u, i).distance_km = 0;
     ASSERT_TRUE(EditCell(*u, kColDistance, 1, 10, {}).ok);
-    EXPECT_NEAR(R(*u, 2).distance_km, 10 / 101.0, 1e-5);  // steps of D / (n - 1)
+    EXPECT_NEAR(R(*u, 2).distance_km, 10 / 101.0, 1e-5);            // steps of D / (n - 1)
     EXPECT_NEAR(R(*u, 50).speed_kmh, 10 / 101.0 * 3600 / 5, 1e-3);  // by the 5 s interval
     EXPECT_FALSE(EditCell(*u, kColDistance, 1, 0, {}).ok);
     EXPECT_FALSE(CellEditable(*u, kColDistance, 50));
@@ -171,7 +171,8 @@ TEST(TripEditor, HeartRateGapsFilledLinearly) {
     EXPECT_EQ(NextHeartRateGap(*t, 1), 3);
     RepairHeartRateGaps(*t);
     const float want[] = {80, 120, 122, 124, 126, 128, 130, 130};
-    for (std::int32_t i = 1; i <= 8; ++i) EXPECT_FLOAT_EQ(R(*t, i).heart_rate_bpm, want[i - 1]) << i;
+    for (std::int32_t i = 1; i <= 8; ++i)
+        EXPECT_FLOAT_EQ(R(*t, i).heart_rate_bpm, want[i - 1]) << i;
     EXPECT_FALSE(HasHeartRateGaps(*t));
 }
 
@@ -227,10 +228,10 @@ TEST(TripEditor, ThresholdFollowsTheSportType) {
         ThresholdMode mode;
         float zone, hr_bike, hr_run;
     };
-    for (const Case c : {Case{0, ThresholdMode::Power, 280, 0, 0},
-                         Case{0, ThresholdMode::HeartRate, 0, 165, 0},
-                         Case{1, ThresholdMode::HeartRate, 165, 165, 0},
-                         Case{2, ThresholdMode::HeartRate, 165, 165, 165}}) {
+    for (const Case c :
+         {Case{0, ThresholdMode::Power, 280, 0, 0}, Case{0, ThresholdMode::HeartRate, 0, 165, 0},
+          Case{1, ThresholdMode::HeartRate, 165, 165, 0},
+          Case{2, ThresholdMode::HeartRate, 165, 165, 165}}) {
         auto t = Ride(100);
         t->header().sport_type() = c.sport;
         const double threshold = c.mode == ThresholdMode::Power ? 280 : 165;

@@ -288,6 +288,7 @@ void TForm30::build() {
     ZD[9]->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
     buildDisplays();
+    buildTableCommand();
 }
 
 void TForm30::retranslate() {

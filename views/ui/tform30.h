@@ -31,6 +31,8 @@ class TForm30 : public QWidget {
     // Shows the current trip, just made current. The title becomes the caption; from_diary
     // shows the diary button instead of the file button.
     void showTrip(const QString& title, bool from_diary);
+    // Shows the current trip anew (after the data table saved it).
+    void reshow();
     TripViewModel& model() { return model_; }
     const std::string& tripPath() const { return app_.current_trip.path(); }
 
@@ -69,6 +71,8 @@ class TForm30 : public QWidget {
     // The power model's window in its applying mode over the current trip; true when it was
     // accepted (the trip then holds the modelled power and is marked changed).
     std::function<bool()> openPowerModelApplying;
+    // The data table at a sample of the current trip.
+    std::function<void(std::int32_t sample)> openTable;
 
   public Q_SLOTS:
     void FormActivate();
@@ -128,6 +132,10 @@ class TForm30 : public QWidget {
     void fillSmoothingList(int entries);
     CurveSettingsForm formFromPanel() const;
     void buildDisplays();
+    void buildTableCommand();
+    void SB_DAClick();
+    bool tablePick(int x);
+    bool table_pick_ = false;
     void retranslateDisplays();
     void refreshDisplayButtons();
     void setDisplays(ViewDisplays d);

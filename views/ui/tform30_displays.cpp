@@ -77,7 +77,8 @@ void TForm30::buildDisplays() {
         LHL[static_cast<std::size_t>(k)] = l;
     }
     placeHandles();
-    Show1->toolPress = [this](int, int) {
+    Show1->toolPress = [this](int x, int) {
+        if (table_pick_) return tablePick(x);
         if (threshold_handle_ < 0) return false;
         endThresholdLine();  // a click on the line ends it
         return true;
