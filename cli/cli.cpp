@@ -76,6 +76,33 @@ const std::vector<Command>& Commands() {
          "usage: velomatix-cli [--data DIR] copy-to-collection NUMBER... [--rider NAME]\n"
          "Copies the trips with these numbers into DATA/COLLECTION and its list; prints copied.\n",
          CopyToCollectionCommand},
+        {"edit", "correct a DEO trip file with the data table's edit words and save it",
+         "usage: velomatix-cli [--data DIR] edit FILE.DEO WORD... [--dry-run] [--rider NAME]\n"
+         "Applies the words in order to the trip (letters in any case) and saves it the way the\n"
+         "program's data table does: at least 60 records, zone bounds rebuilt, the file replaced\n"
+         "through a temporary file, and the evaluation of the rider's listed trip recomputed.\n"
+         "A word that is refused exits 2 and nothing is saved. Words:\n"
+         "  CALC_DIS              distance from speed\n"
+         "  M=F                   every power times F (F above 0)\n"
+         "  >=H                   heart rate capped at H (H above 0)\n"
+         "  TEMP_C                altitude compensated by the temperature\n"
+         "  BAD_O=K,BAD,OK        power offset correction by the k factor (K from 100)\n"
+         "  BAD_TM=RPM,WATT       power offset of WATT at RPM (RPM from 20)\n"
+         "  HR_REPAIR             heart-rate dropouts filled linearly\n"
+         "  DELETE=A-B            samples A..B removed (the times run on)\n"
+         "  TRUNCATE=S            sample S becomes the last one\n"
+         "  INTERVAL=K,A-B        interval number K (0..30) for samples A..B\n"
+         "  COLUMN@S=V            one cell (metric units): DISTANCE (the total; at the first or\n"
+         "                        the last two samples), POWER, SPEED, HR, CADENCE, ALTITUDE\n"
+         "                        (at the first sample shifts all, at the last spreads the\n"
+         "                        drift), TEMPERATURE, BREAK; ALTITUDE@S=NO_JUMP removes the\n"
+         "                        altitude step at S\n"
+         "  COLUMN@A-B=V1,V2      a linear run from A to B\n"
+         "  CTP                   stores a copy with the power model's power as a new trip\n"
+         "                        \"..._TPOWER\" of the rider\n"
+         "Prints count, the maxima of the changed channels (max_power_w, max_hr, ...), stored for\n"
+         "a trip stored by CTP, and saved (yes, or no with --dry-run).\n",
+         EditCommand},
         {"summary", "evaluate a DEO trip file: summary lines L0..L12 and the summary records",
          "usage: velomatix-cli [--data DIR] summary FILE.DEO [--first N] [--last M]\n"
          "Prints the summary lines L0..L12 as the program shows them, then has_power, the\n"

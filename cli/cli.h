@@ -46,6 +46,7 @@ int DeviceCommand(Context& ctx);
 int SendDisplayCommand(Context& ctx);  // device send-display
 int ScanCommand(Context& ctx);
 int TotalsCommand(Context& ctx);
+int EditCommand(Context& ctx);
 
 // Runs the tool; returns the exit code (0 ok, 2 failure).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

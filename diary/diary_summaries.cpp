@@ -2,6 +2,7 @@
 #include "diary/diary_summaries.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "analysis/evaluation_distributions.h"
@@ -22,6 +23,22 @@ void SummarizeDiaryTrip(RiderTrips& trips, const Settings& settings, int n, Trip
     if (!s.distributions[n].valid())
         ComputeDistributions(trip, n, s.distributions[n], trips.display);
     trips.list.modified = true;
+}
+
+bool SummarizeTripOfFile(RiderTrips& trips, const Settings& settings, const std::string& path,
+                         Trip& trip) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    std::error_code ec;
+    if (!fs::equivalent(file.parent_path(), trips.paths.rider_folder, ec) || ec) return false;
+    const std::string base = file.stem().string();
+    for (std::size_t i = 0; i < trips.list.entry_count(); ++i) {
+        const std::string& line = trips.list.lines[i];
+        if (IsManualEntry(line) || BaseNameOfLine(line) != base) continue;
+        SummarizeDiaryTrip(trips, settings, TripNumberOfLine(line), trip);
+        return true;
+    }
+    return false;
 }
 
 SummaryRebuild RebuildMissingSummaries(RiderTrips& trips, const Settings& settings, Trip& trip,

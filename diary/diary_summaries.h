@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "trip/settings.h"
 #include "trip/trip.h"
@@ -15,6 +16,12 @@ namespace vx {
 // SummarizeTrip with the zone threshold fallback, the zone times with the trip's sport type,
 // and the distributions when they are still not valid (trips without power).
 void SummarizeDiaryTrip(RiderTrips& trips, const Settings& settings, int n, Trip& trip);
+
+// The entry of the rider's list whose trip file is path (a file of the rider's folder) gets
+// its summary records recomputed from trip, as saving a trip does. False when the file is no
+// listed trip of the rider.
+bool SummarizeTripOfFile(RiderTrips& trips, const Settings& settings, const std::string& path,
+                         Trip& trip);
 
 struct SummaryRebuild {
     int summarized = 0;     // trips whose records were recomputed

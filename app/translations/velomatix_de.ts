@@ -286,6 +286,42 @@
         <source>This trip list line does not have the form of an entry and is skipped.</source>
         <translation>Diese Zeile der Fahrtenliste hat nicht die Form eines Eintrags und wird übergangen.</translation>
     </message>
+    <message>
+        <source>A trip must keep at least %1 samples.</source>
+        <translation>Eine Fahrt muss mindestens %1 Datensätze behalten.</translation>
+    </message>
+    <message>
+        <source>The rows lie outside the trip.</source>
+        <translation>Die Zeilen liegen außerhalb der Fahrt.</translation>
+    </message>
+    <message>
+        <source>The value after %1 must be a number above 0.</source>
+        <translation>Der Wert nach %1 muss eine Zahl über 0 sein.</translation>
+    </message>
+    <message>
+        <source>The value is not a number.</source>
+        <translation>Der Wert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The total distance must be above 0.</source>
+        <translation>Die Gesamtstrecke muss über 0 liegen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The weight must lie between 8 and 200 kg.</source>
+        <translation>Das Gewicht muss zwischen 8 und 200 kg liegen.</translation>
+    </message>
+    <message>
+        <source>The threshold must lie between 50 and 500.</source>
+        <translation>Die Schwelle muss zwischen 50 und 500 liegen.</translation>
+    </message>
+    <message>
+        <source>This trip has no file to be saved to.</source>
+        <translation>Diese Fahrt hat keine Datei, in die sie gespeichert werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1966,6 +2002,133 @@
     <message>
         <source>In dieser Version nicht verfügbar</source>
         <translation>In dieser Version nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm40</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>HR</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Zelle</source>
+        <translation>Zelle</translation>
+    </message>
+    <message>
+        <source>Einzelne Zelle ändern</source>
+        <translation>Einzelne Zelle ändern</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Datenbereich ändern</source>
+        <translation>Datenbereich ändern</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Maximum wählen</source>
+        <translation>Maximum wählen</translation>
+    </message>
+    <message>
+        <source>Set INT %1 </source>
+        <translation>Set INT %1 </translation>
+    </message>
+    <message>
+        <source>Intervall setzen</source>
+        <translation>Intervall setzen</translation>
+    </message>
+    <message>
+        <source>Gewicht/Schwelle</source>
+        <translation>Gewicht/Schwelle</translation>
+    </message>
+    <message>
+        <source>Trainingszonen und Gewicht der Fahrt ändern</source>
+        <translation>Trainingszonen und Gewicht der Fahrt ändern</translation>
+    </message>
+    <message>
+        <source>Puls korrigieren</source>
+        <translation>Puls korrigieren</translation>
+    </message>
+    <message>
+        <source>Automatische Pulskorrektur (rechte Maustaste: zu den Fehlern)</source>
+        <translation>Automatische Pulskorrektur (rechte Maustaste: zu den Fehlern)</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Ende des Bereichs wählen</source>
+        <translation>Ende des Bereichs wählen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Gewicht [lbs]</source>
+        <translation>Gewicht [lbs]</translation>
+    </message>
+    <message>
+        <source>Gewicht [kg]</source>
+        <translation>Gewicht [kg]</translation>
+    </message>
+    <message>
+        <source>Wert der Schwellenleistung</source>
+        <translation>Wert der Schwellenleistung</translation>
+    </message>
+    <message>
+        <source>Wert der Schwellen-Herzfrequenz</source>
+        <translation>Wert der Schwellen-Herzfrequenz</translation>
+    </message>
+    <message>
+        <source>Ende des Intervalls wählen</source>
+        <translation>Ende des Intervalls wählen</translation>
     </message>
 </context>
 <context>

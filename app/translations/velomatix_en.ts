@@ -286,6 +286,42 @@
         <source>This trip list line does not have the form of an entry and is skipped.</source>
         <translation>This trip list line does not have the form of an entry and is skipped.</translation>
     </message>
+    <message>
+        <source>A trip must keep at least %1 samples.</source>
+        <translation>A trip must keep at least %1 samples.</translation>
+    </message>
+    <message>
+        <source>The rows lie outside the trip.</source>
+        <translation>The rows lie outside the trip.</translation>
+    </message>
+    <message>
+        <source>The value after %1 must be a number above 0.</source>
+        <translation>The value after %1 must be a number above 0.</translation>
+    </message>
+    <message>
+        <source>The value is not a number.</source>
+        <translation>The value is not a number.</translation>
+    </message>
+    <message>
+        <source>The total distance must be above 0.</source>
+        <translation>The total distance must be above 0.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>The weight must lie between 8 and 200 kg.</source>
+        <translation>The weight must lie between 8 and 200 kg.</translation>
+    </message>
+    <message>
+        <source>The threshold must lie between 50 and 500.</source>
+        <translation>The threshold must lie between 50 and 500.</translation>
+    </message>
+    <message>
+        <source>This trip has no file to be saved to.</source>
+        <translation>This trip has no file to be saved to.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1966,6 +2002,133 @@
     <message>
         <source>In dieser Version nicht verfügbar</source>
         <translation>Not available in this version</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm40</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>HR</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>Zelle</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Einzelne Zelle ändern</source>
+        <translation>Change single cell</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Datenbereich ändern</source>
+        <translation>Change data area</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Maximum wählen</source>
+        <translation>Select maximum</translation>
+    </message>
+    <message>
+        <source>Set INT %1 </source>
+        <translation>Set INT %1 </translation>
+    </message>
+    <message>
+        <source>Intervall setzen</source>
+        <translation>Set intervall</translation>
+    </message>
+    <message>
+        <source>Gewicht/Schwelle</source>
+        <translation>Weight/threshold</translation>
+    </message>
+    <message>
+        <source>Trainingszonen und Gewicht der Fahrt ändern</source>
+        <translation>Change training zones + weight for trip</translation>
+    </message>
+    <message>
+        <source>Puls korrigieren</source>
+        <translation>Correct HR</translation>
+    </message>
+    <message>
+        <source>Automatische Pulskorrektur (rechte Maustaste: zu den Fehlern)</source>
+        <translation>Auto correction HR (right mouse button for errors)</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ende des Bereichs wählen</source>
+        <translation>Select end of area</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Gewicht [lbs]</source>
+        <translation>Weight [lbs]</translation>
+    </message>
+    <message>
+        <source>Gewicht [kg]</source>
+        <translation>Weight [kg]</translation>
+    </message>
+    <message>
+        <source>Wert der Schwellenleistung</source>
+        <translation>Value of treshold power</translation>
+    </message>
+    <message>
+        <source>Wert der Schwellen-Herzfrequenz</source>
+        <translation>Value of treshold heart rate</translation>
+    </message>
+    <message>
+        <source>Ende des Intervalls wählen</source>
+        <translation>Select end of interval</translation>
     </message>
 </context>
 <context>

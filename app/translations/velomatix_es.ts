@@ -286,6 +286,42 @@
         <source>This trip list line does not have the form of an entry and is skipped.</source>
         <translation>Esta línea de la lista de recorridos no tiene la forma de una entrada y se omite.</translation>
     </message>
+    <message>
+        <source>A trip must keep at least %1 samples.</source>
+        <translation>Un recorrido debe conservar al menos %1 muestras.</translation>
+    </message>
+    <message>
+        <source>The rows lie outside the trip.</source>
+        <translation>Las filas están fuera del recorrido.</translation>
+    </message>
+    <message>
+        <source>The value after %1 must be a number above 0.</source>
+        <translation>El valor tras %1 debe ser un número mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The value is not a number.</source>
+        <translation>El valor no es un número.</translation>
+    </message>
+    <message>
+        <source>The total distance must be above 0.</source>
+        <translation>La distancia total debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>The weight must lie between 8 and 200 kg.</source>
+        <translation>El peso debe estar entre 8 y 200 kg.</translation>
+    </message>
+    <message>
+        <source>The threshold must lie between 50 and 500.</source>
+        <translation>El umbral debe estar entre 50 y 500.</translation>
+    </message>
+    <message>
+        <source>This trip has no file to be saved to.</source>
+        <translation>Este recorrido no tiene archivo en el que guardarse.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1966,6 +2002,133 @@
     <message>
         <source>In dieser Version nicht verfügbar</source>
         <translation>No disponible en esta versión</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm40</name>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>HR</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Zelle</source>
+        <translation>Celda</translation>
+    </message>
+    <message>
+        <source>Einzelne Zelle ändern</source>
+        <translation>Cambiar una celda</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Datenbereich ändern</source>
+        <translation>Cambiar un rango de datos</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Maximum wählen</source>
+        <translation>Ir al máximo</translation>
+    </message>
+    <message>
+        <source>Set INT %1 </source>
+        <translation>Set INT %1 </translation>
+    </message>
+    <message>
+        <source>Intervall setzen</source>
+        <translation>Marcar intervalo</translation>
+    </message>
+    <message>
+        <source>Gewicht/Schwelle</source>
+        <translation>Peso/umbral</translation>
+    </message>
+    <message>
+        <source>Trainingszonen und Gewicht der Fahrt ändern</source>
+        <translation>Cambiar zonas de entrenamiento y peso del recorrido</translation>
+    </message>
+    <message>
+        <source>Puls korrigieren</source>
+        <translation>Corregir FC</translation>
+    </message>
+    <message>
+        <source>Automatische Pulskorrektur (rechte Maustaste: zu den Fehlern)</source>
+        <translation>Corrección automática de la FC (botón derecho: ir a los errores)</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ende des Bereichs wählen</source>
+        <translation>Elija el final del rango</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Gewicht [lbs]</source>
+        <translation>Peso [lbs]</translation>
+    </message>
+    <message>
+        <source>Gewicht [kg]</source>
+        <translation>Peso [kg]</translation>
+    </message>
+    <message>
+        <source>Wert der Schwellenleistung</source>
+        <translation>Valor de la potencia umbral</translation>
+    </message>
+    <message>
+        <source>Wert der Schwellen-Herzfrequenz</source>
+        <translation>Valor de la frecuencia cardiaca umbral</translation>
+    </message>
+    <message>
+        <source>Ende des Intervalls wählen</source>
+        <translation>Elija el final del intervalo</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@ namespace {
 // The message keys of the core, so that the catalogues carry them; the texts are the core's
 // own (a key with arguments holds %1..%9 where the core fills them in).
 const char* const kKnownMessages[] = {
+    // the data table's edits and Save (views/trip_editor.cpp, views/table_save.cpp)
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "A trip must keep at least %1 samples."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The rows lie outside the trip."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The value after %1 must be a number above 0."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The value is not a number."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The total distance must be above 0."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "\"%1\" is not a number."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The weight must lie between 8 and 200 kg."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The threshold must lie between 50 and 500."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "This trip has no file to be saved to."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Cannot open output file. %1"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The date must be a day from 01.01.2000 to 31.12.2099."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The start time is not a time of day."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The duration must not be negative."),

@@ -26,6 +26,7 @@
 #include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
 #include "views/ui/tform34.h"
+#include "views/ui/tform40.h"
 #include "views/ui/tform56.h"
 #include "views/ui/trip_render.h"
 
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     vx::TForm4 evaluation(app, zone_pie);
     vx::TForm5 power_scan(app);
     vx::TForm56 zone_bars(app);
+    vx::TForm40 table(app);
     vx::TForm33 calendar(app);
     vx::TForm34 charts(app);
     vx::TForm540 hrm_import(app);
@@ -173,6 +175,28 @@ int main(int argc, char** argv) {
                                                   app.settings.data_source);
         if (!file.empty()) help.ShowPageFile(QString::fromStdString(file));
     };
+    auto open_table = [&](const QString& title, std::int32_t sample, bool changed) {
+        table.showHelpPage = show_help;
+        table.showTable(title, sample, changed);
+    };
+    diary.openTable = [&](const QString& title) { open_table(title, 1, false); };
+    trip_view.openTable = [&](std::int32_t sample) {
+        open_table(trip_view.windowTitle(), sample, false);
+    };
+    trip_view.openDataTableToSave = [&](std::int32_t sample) {
+        open_table(trip_view.windowTitle(), sample, true);
+    };
+    table.openPowerModelSettings = [&] {
+        power_model.setParameterOnly(true);
+        power_model.move(table.pos());
+        return power_model.exec() == QDialog::Accepted;
+    };
+    table.onSaved = [&] {
+        main_window.flushInfo();
+        if (diary.isVisible()) diary.refreshFromTrips();
+        if (trip_view.isVisible()) trip_view.reshow();
+    };
+    table.openDiary = open_diary;
     trip_view.openDiaryStatistics = [&](const std::string& trip_path) {
         diary.showTripSummary(trip_path);
         diary.showTripDistributions(trip_path);
@@ -239,7 +263,7 @@ int main(int argc, char** argv) {
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
                               &srm_import, &tcx_import, &power_model, &device,     &calendar,
                               &charts};
-    others << &user_display;
+    others << &user_display << &table;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -64,7 +64,7 @@ void TForm3::build() {
     SB_STA2 = button("SB_STA2");
     strip->addStretch(1);
     // the data table, the comparison and the analyses come with their windows
-    for (CommandButton* b : {SB_DATEN, SB_GRA2, SB_PRS, SB_PP}) b->setEnabled(false);
+    for (CommandButton* b : {SB_GRA2, SB_PRS, SB_PP}) b->setEnabled(false);
 
     L_MSG = new QLabel(this);
     L_MSG->setObjectName(QStringLiteral("L_MSG"));
@@ -201,6 +201,7 @@ void TForm3::build() {
     }
 
     connect(SB_GRAF, &QToolButton::clicked, this, &TForm3::SB_GRAFClick);
+    connect(SB_DATEN, &QToolButton::clicked, this, &TForm3::SB_DATENClick);
     connect(SB_AW, &QToolButton::clicked, this, &TForm3::SB_AWClick);
     connect(SB_AW, &CommandButton::rightClicked, this, &TForm3::showRowDistributions);
     connect(SB_TRIP_KILL, &QToolButton::clicked, this, &TForm3::SB_TRIP_KILLClick);
@@ -313,7 +314,7 @@ void TForm3::retranslate() {
         b->setToolTip(hint);
     };
     set(SB_GRAF, tr("Grafik"), tr("Fahrt als Grafik zeigen"));
-    set(SB_DATEN, tr("Zahlen"), tr("Fahrt numerisch zeigen") + tr(" (noch nicht verfügbar)"));
+    set(SB_DATEN, tr("Zahlen"), tr("Fahrt numerisch zeigen"));
     set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt / Diagramme mit Rechtsklick"));
     set(SB_GRA2, tr("Vergleich"),
         tr("2 Fahrten grafisch vergleichen") + tr(" (noch nicht verfügbar)"));
@@ -562,9 +563,10 @@ void TForm3::saveNote() {
     refresh();
 }
 
-void TForm3::SB_GRAFClick() {
+// The row's trip becomes the current trip; false (with the reason shown) when it did not open.
+bool TForm3::openRowTrip(QString& title) {
     const int row = currentRow();
-    if (row < 0 || !diary_.EntryOfRow(row)) return;
+    if (row < 0 || !diary_.EntryOfRow(row)) return false;
     DiaryTripOpen r;
     const TripSwitch s = app_.current_trip.Load(tripPath(row), [&](Trip& trip) {
         r = diary_.OpenTrip(app_.trips, app_.settings, row, trip);
@@ -578,9 +580,20 @@ void TForm3::SB_GRAFClick() {
     }
     if (!r.ok) {
         L_MSG->setText(Q(r.message));
-        return;
+        return false;
     }
-    if (openTripView) openTripView(Q(r.title));
+    title = Q(r.title);
+    return true;
+}
+
+void TForm3::SB_GRAFClick() {
+    QString title;
+    if (openRowTrip(title) && openTripView) openTripView(title);
+}
+
+void TForm3::SB_DATENClick() {
+    QString title;
+    if (openRowTrip(title) && openTable) openTable(title);
 }
 
 void TForm3::SB_AWClick() {

@@ -42,6 +42,8 @@ class TForm3 : public QWidget {
 
     // The single-trip view for the trip just made current (its title).
     std::function<void(const QString&)> openTripView;
+    // The data table of the current trip (the row's trip made current first).
+    std::function<void(const QString&)> openTable;
     // After the diary closed (its changes are saved then).
     std::function<void()> onClosed;
     // The evaluation of the marked trips (list lines, sport filter).
@@ -96,8 +98,12 @@ class TForm3 : public QWidget {
     QFrame* P_SUM;
     QLabel* L_SUM;
 
+    // The table shows the list and store figures anew (after a trip was saved elsewhere).
+    void refreshFromTrips() { refresh(); }
+
   public Q_SLOTS:
     void SB_GRAFClick();
+    void SB_DATENClick();
     void SB_AWClick();
     void SB_TRIP_KILLClick();
     void SB_NO_RIDEClick();
@@ -120,6 +126,7 @@ class TForm3 : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    bool openRowTrip(QString& title);
     void build();
     void retranslate();
     void activate(bool from_main_window);

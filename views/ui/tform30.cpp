@@ -289,6 +289,7 @@ void TForm30::build() {
     setFocusPolicy(Qt::StrongFocus);
     buildDisplays();
     buildSections();
+    buildTableCommand();
 }
 
 void TForm30::retranslate() {

@@ -32,6 +32,8 @@ class TForm30 : public QWidget {
     // Shows the current trip, just made current. The title becomes the caption; from_diary
     // shows the diary button instead of the file button.
     void showTrip(const QString& title, bool from_diary);
+    // Shows the current trip anew (after the data table saved it).
+    void reshow();
     TripViewModel& model() { return model_; }
     const std::string& tripPath() const { return app_.current_trip.path(); }
 
@@ -99,6 +101,8 @@ class TForm30 : public QWidget {
     std::function<void(std::int32_t)> openDataTableToSave;
     // The file dialog of SB_LF: a DEO file, the dialog starting in folder; empty when none.
     std::function<QString(const QString& folder)> chooseTripFile;
+    // The data table at a sample of the current trip.
+    std::function<void(std::int32_t sample)> openTable;
 
   public Q_SLOTS:
     void FormActivate();
@@ -171,6 +175,10 @@ class TForm30 : public QWidget {
     void fillSmoothingList(int entries);
     CurveSettingsForm formFromPanel() const;
     void buildDisplays();
+    void buildTableCommand();
+    void SB_DAClick();
+    bool tablePick(int x);
+    bool table_pick_ = false;
     void retranslateDisplays();
     void refreshDisplayButtons();
     void setDisplays(ViewDisplays d);

@@ -22,19 +22,9 @@ int HandleType(int k);
 
 // The trip's entry in the rider's list gets its evaluation recomputed, as saving a trip does.
 void SummarizeListedTrip(AppState& app, Trip& trip) {
-    namespace fs = std::filesystem;
-    const fs::path file(app.current_trip.path());
-    std::error_code ec;
-    if (!fs::equivalent(file.parent_path(), app.trips.paths.rider_folder, ec) || ec) return;
-    const std::string base = file.stem().string();
-    for (std::size_t i = 0; i < app.trips.list.entry_count(); ++i) {
-        const std::string& line = app.trips.list.lines[i];
-        if (IsManualEntry(line) || BaseNameOfLine(line) != base) continue;
-        SummarizeDiaryTrip(app.trips, app.settings, TripNumberOfLine(line), trip);
-        std::string error;
-        if (!SaveTripList(app.trips, &error)) std::fprintf(stderr, "%s\n", error.c_str());
-        return;
-    }
+    if (!SummarizeTripOfFile(app.trips, app.settings, app.current_trip.path(), trip)) return;
+    std::string error;
+    if (!SaveTripList(app.trips, &error)) std::fprintf(stderr, "%s\n", error.c_str());
 }
 
 }  // namespace
@@ -87,7 +77,8 @@ void TForm30::buildDisplays() {
         LHL[static_cast<std::size_t>(k)] = l;
     }
     placeHandles();
-    Show1->toolPress = [this](int, int) {
+    Show1->toolPress = [this](int x, int) {
+        if (table_pick_) return tablePick(x);
         if (threshold_handle_ < 0) return false;
         endThresholdLine();  // a click on the line ends it
         return true;
