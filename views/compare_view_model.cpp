@@ -353,7 +353,7 @@ void CompareViewModel::ClearMarkers() {
 }
 
 bool CompareViewModel::InPlot(int x) const {
-    return x >= PlotArea::kLeft && x <= plot_.image_width - kRightMargin - kCompareShiftX;
+    return x >= PlotArea::kLeft && x <= plot_.image_width - kRightMargin;
 }
 
 std::int32_t CompareViewModel::SampleAt(int x) const {

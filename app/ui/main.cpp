@@ -24,6 +24,7 @@
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
+#include "views/ui/tform31.h"
 #include "views/ui/tform56.h"
 #include "views/ui/trip_render.h"
 
@@ -156,6 +157,11 @@ int main(int argc, char** argv) {
     diary.openZoneBars = [&](const std::vector<std::string>& lines, int sport_filter) {
         zone_bars.Open(lines, sport_filter);
     };
+    vx::TForm31 comparison(app);
+    diary.openComparison = [&](vx::Trip&& trip1, const QString& title1, vx::Trip&& trip2,
+                               const QString& title2) {
+        comparison.showPair(std::move(trip1), title1, std::move(trip2), title2);
+    };
     auto show_help = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
@@ -219,7 +225,8 @@ int main(int argc, char** argv) {
 
     // the program ends with its main window, whatever else is open
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
+                              &srm_import, &tcx_import, &power_model, &device,     &calendar,
+                              &comparison};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;
