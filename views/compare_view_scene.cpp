@@ -134,7 +134,9 @@ void CompareViewModel::BuildScene() {
             {TripCurve::Cadence, &sorted1_.cadence, &sorted2_.cadence, 1},
             {TripCurve::Speed, &sorted1_.speed, &sorted2_.speed, 1},
             {TripCurve::HeartRate, &sorted1_.heart_rate, &sorted2_.heart_rate, 1}};
-        int offset = 0;
+        // power, cadence and speed labelled on the left (stacked), heart rate on the right
+        constexpr int kStack[3] = {0, 1, -1};
+        int stacked = 0;
         for (int k = 0; k < 4; ++k) {
             if (!displays_.sorted_flags[static_cast<std::size_t>(k)]) continue;
             const Sorted& l = lines[k];
@@ -142,8 +144,10 @@ void CompareViewModel::BuildScene() {
             if (l.curve == TripCurve::HeartRate) axis.lo = 0;  // drawn from 0 here
             if (!axis.valid()) continue;
             const std::int32_t colour = CurveColour(l.curve, settings_.colours);
-            column(5, offset, axis.lo, (axis.hi - axis.lo) / 10, 0, colour);
-            offset = offset <= 0 ? 1 - offset : -offset;  // 0, 1, -1, 2
+            if (l.curve == TripCurve::HeartRate)
+                column(right, 0, axis.lo, (axis.hi - axis.lo) / 10, 0, colour);
+            else
+                column(5, kStack[stacked++], axis.lo, (axis.hi - axis.lo) / 10, 0, colour);
             for (int t = 0; t < 2; ++t) {
                 DisplayCurve line;
                 line.colour = colour;

@@ -12,8 +12,8 @@ void TForm3::SB_GRA2Click() {
     L_MSG->clear();
     auto trip1 = std::make_unique<Trip>();
     auto trip2 = std::make_unique<Trip>();
-    const TwoTrips r = OpenTwoTrips(app_.trips, diary_.MarkedLines(app_.trips.list),
-                                    app_.settings, diary_.texts(), *trip1, *trip2);
+    const TwoTrips r = OpenTwoTrips(app_.trips, diary_.MarkedLines(app_.trips.list), app_.settings,
+                                    diary_.texts(), *trip1, *trip2);
     refresh();
     if (!r.ok) {
         L_MSG->setText(QString::fromStdString(r.message));

@@ -53,8 +53,10 @@ void TForm31::build() {
     strip->setSpacing(6);  // room for the markers under the buttons
     auto* row1 = new QHBoxLayout;
     auto* row2 = new QHBoxLayout;
+    auto* row3 = new QHBoxLayout;  // the readouts
     strip->addLayout(row1);
     strip->addLayout(row2);
+    strip->addLayout(row3);
     layout->addWidget(P_SEL);
 
     auto button = [this](const char* name, QHBoxLayout* row) {
@@ -89,8 +91,7 @@ void TForm31::build() {
     row1->addStretch(1);
     for (int type : kCurveTypes) {
         const int number = type == 9 ? 9 : (type == 0 ? 4 : type - 1);
-        CommandButton* b =
-            button(QStringLiteral("SK_%1").arg(number).toLatin1().constData(), row2);
+        CommandButton* b = button(QStringLiteral("SK_%1").arg(number).toLatin1().constData(), row2);
         SK[static_cast<std::size_t>(type)] = b;
         connect(b, &QToolButton::clicked, this, [this, type] { SKClick(type); });
         connect(b, &CommandButton::rightClicked, this, [this, type] { SKRightClick(type); });
@@ -108,11 +109,12 @@ void TForm31::build() {
     row2->addStretch(1);
     S_Diff = new QLabel(P_SEL);
     S_Diff->setObjectName(QStringLiteral("S_Diff"));
-    row2->addWidget(S_Diff);
+    row3->addWidget(S_Diff);
+    row3->addStretch(1);
     S_time = new QLabel(P_SEL);
     S_time->setObjectName(QStringLiteral("S_time"));
     S_time->setMinimumWidth(90);
-    row2->addWidget(S_time);
+    row3->addWidget(S_time);
     S_STime = new QLabel(this);
     S_STime->setObjectName(QStringLiteral("S_STime"));
     S_STime->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
@@ -128,7 +130,8 @@ void TForm31::build() {
     ZG_RG = marker("ZG_RG", "qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0.5 red,stop:0.51 lime)");
     ZG_BY = marker("ZG_BY", "qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0.5 blue,stop:0.51 yellow)");
     ZG_PA = marker("ZG_PA", "qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0.5 fuchsia,stop:0.51 aqua)");
-    ZG_TMP = marker("ZG_TMP", "qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0.5 fuchsia,stop:0.51 aqua)");
+    ZG_TMP =
+        marker("ZG_TMP", "qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0.5 fuchsia,stop:0.51 aqua)");
 
     // the two summary panels, each dragged by its handle
     QFont mono(QStringLiteral("Monospace"));
@@ -138,8 +141,8 @@ void TForm31::build() {
         auto* f = new QFrame(this);
         f->setObjectName(QString::fromLatin1(name));
         f->setFrameShape(QFrame::Panel);
-        f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #f4f4e8; }")
-                             .arg(QString::fromLatin1(name)));
+        f->setStyleSheet(
+            QStringLiteral("QFrame#%1 { background: #f4f4e8; }").arg(QString::fromLatin1(name)));
         auto* l = new QVBoxLayout(f);
         l->setSpacing(0);
         l->setContentsMargins(6, 4, 6, 4);
@@ -245,15 +248,14 @@ void TForm31::build() {
     connect(SB_ZI, &QToolButton::clicked, this, [this] { apply(model_.ZoomIn()); });
     connect(SB_ZI, &CommandButton::rightClicked, this, [this] { apply(model_.ZoomOut()); });
     connect(SB_ZV, &QToolButton::clicked, this, [this] { apply(model_.StartZoomSelection()); });
-    connect(SB_AT, &QToolButton::clicked, this,
-            [this] { apply(model_.StartSectionSelection()); });
+    connect(SB_AT, &QToolButton::clicked, this, [this] { apply(model_.StartSectionSelection()); });
     for (CommandButton* b : {SB_F1, SB_F2})
         connect(b, &QToolButton::clicked, this, [this] { apply(model_.SwitchSlot()); });
     connect(SB_F2, &CommandButton::rightClicked, this, [this] { apply(model_.EmptySlotB()); });
     const std::pair<CommandButton*, CompareParam> params[] = {
-        {SB_PP, CompareParam::Power}, {SB_HR, CompareParam::HeartRate},
+        {SB_PP, CompareParam::Power},   {SB_HR, CompareParam::HeartRate},
         {SB_RM, CompareParam::Cadence}, {SB_SP, CompareParam::Speed},
-        {SB_SR, CompareParam::Gear}, {SB_ST, CompareParam::ClimbRate},
+        {SB_SR, CompareParam::Gear},    {SB_ST, CompareParam::ClimbRate},
         {SB_PR, CompareParam::Torque}};
     for (const auto& [b, p] : params) {
         const CompareParam param = p;
@@ -344,9 +346,9 @@ void TForm31::changeEvent(QEvent* e) {
 void TForm31::showPair(Trip trip1, QString title1, Trip trip2, QString title2, QString caption) {
     title1_ = std::move(title1);
     title2_ = std::move(title2);
-    caption_ = caption.isEmpty() ? title1_.left(kNameChars) + QStringLiteral(" / ") +
-                                       title2_.left(kNameChars)
-                                 : caption;
+    caption_ = caption.isEmpty()
+                   ? title1_.left(kNameChars) + QStringLiteral(" / ") + title2_.left(kNameChars)
+                   : caption;
     model_.SetPair(std::move(trip1), std::move(trip2));
     model_.SetNames(title1_.toStdString(), title2_.toStdString());
     model_.SetSummaryLabels(TranslatedSummaryLabels());
@@ -361,7 +363,8 @@ void TForm31::showPair(Trip trip1, QString title1, Trip trip2, QString title2, Q
     QFont f = font();
     f.setPointSize(width() >= 1100 ? 10 : 9);
     for (QWidget* w : std::initializer_list<QWidget*>{P_SEL, Show2}) w->setFont(f);
-    setWindowTitle(fontMetrics().elidedText(caption_, Qt::ElideRight, std::max(200, width() - 150)));
+    setWindowTitle(
+        fontMetrics().elidedText(caption_, Qt::ElideRight, std::max(200, width() - 150)));
     raise();
     activateWindow();
     apply(Repaint::Scene);
@@ -397,7 +400,7 @@ void TForm31::refresh() {
 
 void TForm31::refreshSummaries() {
     const std::pair<QFrame*, const SummaryPanel*> panels[] = {{ZDP, &model_.summary1()},
-                                                             {ZDP2, &model_.summary2()}};
+                                                              {ZDP2, &model_.summary2()}};
     int x = std::max(0, width() - 40);
     for (int k = 1; k >= 0; --k) {  // ZDP2 at the right, ZDP left of it
         QFrame* f = panels[k].first;
@@ -479,9 +482,8 @@ void TForm31::refreshButtons() {
     SB_F1->setVisible(model_.active_slot() == kSlotA);
     SB_F2->setVisible(model_.active_slot() == kSlotB);
     SK[kCurveAltitude]->setVisible(!sorted);
-    for (CommandButton* b : {SB_DT, SB_DD, SB_FT, SB_L, SB_R, SB_ZI, SB_ZV, SB_F1, SB_F2, SB_PP,
-                             SB_HR, SB_RM, SB_SP, SB_SR, SB_ST, SB_PR, SB_PA, SB_TP, SB_AW,
-                             SB_AT})
+    for (CommandButton* b : {SB_DT, SB_DD, SB_FT, SB_L,  SB_R,  SB_ZI, SB_ZV, SB_F1, SB_F2, SB_PP,
+                             SB_HR, SB_RM, SB_SP, SB_SR, SB_ST, SB_PR, SB_PA, SB_TP, SB_AW, SB_AT})
         b->setEnabled(!sorted);
     SB_DT->setEnabled(!sorted && model_.DistanceAxisAvailable());
     SB_ZV->setEnabled(!sorted && time);
@@ -511,13 +513,12 @@ void TForm31::showReadout(int x) {
     for (const PairReadout::Slot& s : r.slots) {
         if (s.param == CompareParam::None) continue;
         text += QStringLiteral("   %1: %2 / %3")
-                    .arg(paramName(s.param),
-                         s.value1 ? Number(*s.value1) : QStringLiteral("-"),
+                    .arg(paramName(s.param), s.value1 ? Number(*s.value1) : QStringLiteral("-"),
                          s.value2 ? Number(*s.value2) : QStringLiteral("-"));
         if (s.value1 && s.value2) {
             const double d = *s.value2 - *s.value1;
-            text += QStringLiteral(" (%1%2)").arg(d >= 0 ? QStringLiteral("+") : QString(),
-                                                  Number(d));
+            text +=
+                QStringLiteral(" (%1%2)").arg(d >= 0 ? QStringLiteral("+") : QString(), Number(d));
         }
     }
     S_Diff->setText(text);
@@ -546,9 +547,9 @@ void TForm31::SKRightClick(int curve_type) {
         apply(model_.ToggleAltitude());
         return;
     }
-    const int flag = curve_type == kCurvePower     ? 0
-                     : curve_type == kCurveCadence ? 1
-                     : curve_type == kCurveSpeed   ? 2
+    const int flag = curve_type == kCurvePower       ? 0
+                     : curve_type == kCurveCadence   ? 1
+                     : curve_type == kCurveSpeed     ? 2
                      : curve_type == kCurveHeartRate ? 3
                                                      : -1;
     apply(model_.ToggleSortedFlag(flag));
@@ -627,8 +628,8 @@ void TForm31::keyPressEvent(QKeyEvent* e) {
             E_dt2->selectAll();
             return;
         case Qt::Key_F5: {
-            const std::string path = HelpPagePath(app_.trips.paths, app_.settings.language,
-                                                  kCompareHelpPage, 0, false);
+            const std::string path =
+                HelpPagePath(app_.trips.paths, app_.settings.language, kCompareHelpPage, 0, false);
             if (path.empty() || !LoadHelpFile(M_HILF, Q(path))) return;
             P_HILF->setGeometry(45, 60, std::min(500, std::max(200, width() - 80)),
                                 std::max(200, height() / 2));
@@ -648,7 +649,7 @@ bool TForm31::eventFilter(QObject* watched, QEvent* e) {
         applyShift();
         return true;
     }
-    QWidget* panel = watched == SB_MOVE1 ? static_cast<QWidget*>(ZDP)
+    QWidget* panel = watched == SB_MOVE1   ? static_cast<QWidget*>(ZDP)
                      : watched == SB_MOVE2 ? static_cast<QWidget*>(ZDP2)
                                            : nullptr;
     if (!panel) return QWidget::eventFilter(watched, e);

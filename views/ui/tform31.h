@@ -39,7 +39,7 @@ class TForm31 : public QWidget {
     QFrame* P_SEL;
     CommandButton *SB_DT, *SB_DD, *SB_FT, *SB_L, *SB_R, *SB_ZI, *SB_ZV, *SB_F1, *SB_F2, *SB_PP,
         *SB_HR, *SB_RM, *SB_SP, *SB_SR, *SB_ST, *SB_PR, *SB_PA, *SB_TP, *SB_AW, *SB_AT, *SB_SO;
-    std::array<CommandButton*, 10> SK{};  // SK_0 .. SK_4, SK_9 by curve type; others null
+    std::array<CommandButton*, 10> SK{};     // SK_0 .. SK_4, SK_9 by curve type; others null
     QFrame *ZG_RG, *ZG_BY, *ZG_PA, *ZG_TMP;  // markers under the buttons
     QLabel *S_time, *S_STime;
     QLabel* S_Diff;  // both trips under the mouse and their difference
