@@ -272,12 +272,14 @@ Repaint CompareViewModel::ToggleSortedFlag(int index) {
 
 void CompareViewModel::ToggleTripSummaries() {
     if (!has_pair()) return;
-    if (summary1_.shown || summary2_.shown) {
+    // a second press closes the whole trips' summaries; a section's give way to them
+    if (whole_trip_summaries_ && (summary1_.shown || summary2_.shown)) {
         HideSummaries();
         return;
     }
     summary1_.ShowTrip(*trip1_, settings_, labels_);
     summary2_.ShowTrip(*trip2_, settings_, labels_);
+    whole_trip_summaries_ = true;
 }
 
 void CompareViewModel::HideSummaries() {
@@ -405,6 +407,7 @@ void CompareViewModel::Confirm(std::int32_t sample, ViewUpdate& update) {
             // before the section gets no summary
             summary1_.Hide();
             summary2_.Hide();
+            whole_trip_summaries_ = false;
             if (SectionInside(trip1_->count, s0, s1))
                 summary1_.ShowRange(*trip1_, settings_, labels_, s0, s1);
             if (SectionInside(trip2_->count, s0, s1))

@@ -186,6 +186,7 @@ class CompareViewModel {
     int active_ = kSlotA;
     CompareDisplays displays_;
     SummaryPanel summary1_, summary2_;
+    bool whole_trip_summaries_ = false;  // the panels hold the whole trips, not a section
     bool f1_pending_ = false;
 
     std::optional<CurveSettingsForm> panel_;

@@ -109,8 +109,9 @@ void TForm31::build() {
     row2->addStretch(1);
     S_Diff = new QLabel(P_SEL);
     S_Diff->setObjectName(QStringLiteral("S_Diff"));
-    row3->addWidget(S_Diff);
-    row3->addStretch(1);
+    // the readout takes the row's free width whatever its text, so it never waits for a relayout
+    S_Diff->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row3->addWidget(S_Diff, 1);
     S_time = new QLabel(P_SEL);
     S_time->setObjectName(QStringLiteral("S_time"));
     S_time->setMinimumWidth(90);

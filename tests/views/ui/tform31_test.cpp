@@ -9,6 +9,7 @@
 #include "diary/ui/tform3.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
+#include "trip/paths.h"
 #include "trip/settings_file.h"
 #include "trip/trip_store.h"
 #include "views/ui/tform30.h"
@@ -210,6 +211,13 @@ class TForm31Test : public QObject {
         QTest::mouseClick(r.compare->Show2, Qt::LeftButton, {}, QPoint(r.X(3000), 200));
         QVERIFY(r.compare->ZDP->isVisible());
         QVERIFY(!r.compare->ZDP2->isVisible());
+        // the summaries of both whole trips, closed by a second press
+        QTest::mouseClick(r.compare->SB_AW, Qt::LeftButton);
+        QVERIFY(r.compare->ZDP->isVisible());
+        QVERIFY(r.compare->ZDP2->isVisible());
+        QTest::mouseClick(r.compare->SB_AW, Qt::LeftButton);
+        QVERIFY(!r.compare->ZDP->isVisible());
+        QVERIFY(!r.compare->ZDP2->isVisible());
         // the sorted display of both, the other commands off meanwhile
         QTest::mouseClick(r.compare->SB_SO, Qt::LeftButton);
         QVERIFY(!r.compare->SB_PP->isEnabled());
@@ -224,6 +232,35 @@ class TForm31Test : public QObject {
         Shot(r.compare.get(), "compare_distance.png");
         QTest::mouseClick(r.compare->SB_DD, Qt::LeftButton);
         QCOMPARE(r.compare->model().axis_mode(), AxisMode::Time);
+    }
+
+    // What the clip comparison hands over: two trips of its own with their names and caption.
+    void aPairOfDifferentIntervalsIsComparedWithAWarning() {
+        test::TempDir dir;
+        AppState app;
+        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
+        TForm31 compare(app);
+        auto make = [](int count, int interval) {
+            Trip t;
+            t.count = count;
+            t.sample_interval_s = interval;
+            for (int i = 1; i < count; ++i) {
+                t.records[static_cast<std::size_t>(i)].time_s = i * interval;
+                t.records[static_cast<std::size_t>(i)].distance_km = i * 0.008f;
+                t.records[static_cast<std::size_t>(i)].power_w = 150;
+            }
+            return t;
+        };
+        compare.showPair(make(600, 1), QStringLiteral("Clip1"), make(900, 2),
+                         QStringLiteral("Clip2"),
+                         QStringLiteral("Clip1 = first  /  Clip2 = second"));
+        QVERIFY(compare.isVisible());
+        QVERIFY(compare.L_WARN->isVisible());
+        QCOMPARE(compare.ZK1->text(), QStringLiteral("Clip1"));
+        QCOMPARE(compare.ZK21->text(), QStringLiteral("Clip2"));
+        QCOMPARE(compare.windowTitle(), QStringLiteral("Clip1 = first  /  Clip2 = second"));
+        QCOMPARE(compare.model().range().end, 900);  // both clips whole
+        QCOMPARE(compare.model().slot(kSlotA), CompareParam::Power);
     }
 
     void theDiaryRefusesWhatCannotBeCompared() {
