@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/startup.h"
+#include "app/ui/help_window.h"
 #include "diary/ui/tform3.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
@@ -261,6 +262,11 @@ class TForm31Test : public QObject {
         QCOMPARE(compare.windowTitle(), QStringLiteral("Clip1 = first  /  Clip2 = second"));
         QCOMPARE(compare.model().range().end, 900);  // both clips whole
         QCOMPARE(compare.model().slot(kSlotA), CompareParam::Power);
+        // F5: the comparison's help page
+        InstallHelpPages(app.trips.paths);
+        QTest::keyClick(&compare, Qt::Key_F5);
+        QVERIFY(compare.P_HILF->isVisible());
+        QVERIFY(compare.M_HILF->toPlainText().contains(QStringLiteral("delta T2")));
     }
 
     void theDiaryRefusesWhatCannotBeCompared() {
