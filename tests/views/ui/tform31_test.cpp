@@ -178,6 +178,20 @@ class TForm31Test : public QObject {
         QTest::mouseClick(r.compare->SB_F2, Qt::RightButton);
         QCOMPARE(m.slot(kSlotB), CompareParam::None);
         QCOMPARE(m.active_slot(), kSlotA);
+        // the other parameters replace power in slot A
+        for (CommandButton* b : {r.compare->SB_ST, r.compare->SB_SR, r.compare->SB_PR,
+                                 r.compare->SB_SP, r.compare->SB_RM}) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            QVERIFY(!r.compare->model().Scene().curves.empty());
+        }
+        QCOMPARE(m.slot(kSlotA), CompareParam::Cadence);
+        QCOMPARE(r.compare->ZG_RG->geometry().center().x(),
+                 r.compare->SB_RM->geometry().center().x());
+        // F1 and a digit: the smoothing of both trips
+        QTest::keyClick(r.compare.get(), Qt::Key_F1);
+        QTest::keyClick(r.compare.get(), Qt::Key_4);
+        QCOMPARE(r.app.settings.smoothing[kCurveCadence], 4);
+        QCOMPARE(r.app.settings.smoothing[kCurvePower], 4);
     }
 
     void aSectionShowsBothSummariesAndTheSortedDisplayBoth() {
