@@ -59,8 +59,12 @@ std::string DiaryTripPath(const RiderTrips& trips, std::string_view line) {
     return trips.paths.rider_folder + "/" + BaseNameOfLine(line) + ".DEO";
 }
 
-DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
-                            const Settings& settings, Trip& trip) {
+namespace {
+
+// With write_note a note that only the line holds is written into the file at once; without it
+// the trip gets the note in memory and the file stays untouched.
+DiaryTripOpen OpenTrip(const RiderTrips& trips, std::string_view line, const Settings& settings,
+                       Trip& trip, bool write_note) {
     DiaryTripOpen r;
     if (!IsOpenableLine(line)) return r;
     const std::optional<int> n = StoreNumberOfLine(line);
@@ -80,7 +84,7 @@ DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
     if (!(trip.header().flags() & kNoteFlag) && line_has_note) {
         trip.note = DeoNoteOfLine(line);
         std::string error;
-        if (!WriteTripPath(DiaryTripPath(trips, line), trip, &error))
+        if (write_note && !WriteTripPath(DiaryTripPath(trips, line), trip, &error))
             std::cerr << "Cannot open output file.\n";
     }
     trip.sample_interval_s = SampleIntervalOf(trip);
@@ -92,6 +96,13 @@ DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
     r.trip_number = *n;
     r.title = BaseNameOfLine(line) + "   =    " + FirstNoteLine(line);
     return r;
+}
+
+}  // namespace
+
+DiaryTripOpen OpenDiaryTrip(const RiderTrips& trips, std::string_view line,
+                            const Settings& settings, Trip& trip) {
+    return OpenTrip(trips, line, settings, trip, true);
 }
 
 bool OpenDiaryTrip2(const RiderTrips& trips, std::string_view line, const Settings& settings,
@@ -123,7 +134,8 @@ TwoTrips OpenTwoTrips(const RiderTrips& trips, const std::vector<std::string>& m
     }
     std::string a = marked_lines[0], b = marked_lines[1];
     auto open_pair = [&](const std::string& first, const std::string& other) {
-        const DiaryTripOpen o = OpenDiaryTrip(trips, first, settings, trip);
+        // the comparison only reads: no file is written on its way
+        const DiaryTripOpen o = OpenTrip(trips, first, settings, trip, false);
         if (!o.ok) {
             r.message = o.message.empty() ? BaseNameOfLine(first) + ": no trip file" : o.message;
             return false;

@@ -47,7 +47,8 @@ bool OpenDiaryTrip2(const RiderTrips& trips, std::string_view line, const Settin
 void ApplyZoneThresholdFallback(Trip& trip, const Settings& settings);
 
 // The first two marked entries for the comparison: the one with more records goes into trip
-// (TRIP1), the other into second (TRIP2). ok only when both opened and their recording rates
+// (TRIP1), the other into second (TRIP2); both are only read (a note that only the list line
+// holds goes into trip, not into its file). ok only when both opened and their recording rates
 // agree; otherwise message holds "Please select 2 trips", "Different recording rate" or why a
 // trip did not open, and the comparison must not start.
 struct TwoTrips {

@@ -84,6 +84,7 @@ struct DisplayText {
 struct DisplayCurve {
     std::int32_t colour = 0;
     int pen_width = 1;
+    bool dotted = false;
     std::vector<PixelPoint> points;
 };
 struct DisplayLayer {

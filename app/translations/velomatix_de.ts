@@ -1680,6 +1680,213 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm31</name>
+    <message>
+        <source>Strecke</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Skala (Zeit/Strecke)</source>
+        <translation>Skala (Zeit/Strecke)</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Ganze Fahrt zeigen</source>
+        <translation>Ganze Fahrt zeigen</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Seite zurück</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Seite vor</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Vergrößern ( - )</source>
+        <translation>Vergrößern ( - )</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Zoom wählbar</source>
+        <translation>Zoom wählbar</translation>
+    </message>
+    <message>
+        <source>Parameter wechseln, rot-grün + blau-gelb</source>
+        <translation>Parameter wechseln, rot-grün + blau-gelb</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rot-Grün</translation>
+    </message>
+    <message>
+        <source>Blau-Gelb</source>
+        <translation>Blau-Gelb</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Leistung vergleichen</source>
+        <translation>Leistung vergleichen</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Puls vergleichen</source>
+        <translation>Puls vergleichen</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>RPM vergleichen</source>
+        <translation>RPM vergleichen</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vergleichen</source>
+        <translation>Geschwindigkeit vergleichen</translation>
+    </message>
+    <message>
+        <source>Gang</source>
+        <translation>Gang</translation>
+    </message>
+    <message>
+        <source>Gänge vergleichen</source>
+        <translation>Gänge vergleichen</translation>
+    </message>
+    <message>
+        <source>Steigrate</source>
+        <translation>Steigrate</translation>
+    </message>
+    <message>
+        <source>Steigrate vergleichen</source>
+        <translation>Steigrate vergleichen</translation>
+    </message>
+    <message>
+        <source>Drehm.</source>
+        <translation>Drehm.</translation>
+    </message>
+    <message>
+        <source>Drehmoment vergleichen</source>
+        <translation>Drehmoment vergleichen</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Pausen</translation>
+    </message>
+    <message>
+        <source>Pausen zeigen</source>
+        <translation>Pausen zeigen</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temperatur zeigen</source>
+        <translation>Temperatur zeigen</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt</source>
+        <translation>Auswertung Fahrt</translation>
+    </message>
+    <message>
+        <source>Abschnitt</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Auswertung Abschnitt</source>
+        <translation>Auswertung Abschnitt</translation>
+    </message>
+    <message>
+        <source>Sortiert</source>
+        <translation>Sortiert</translation>
+    </message>
+    <message>
+        <source>Sortiert Leistung, RPM, Geschwindigkeit, Puls</source>
+        <translation>Sortiert Leistung, RPM, Geschwindigkeit, Puls</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Drehmoment [Nm]</source>
+        <translation>Drehmoment [Nm]</translation>
+    </message>
+    <message>
+        <source>Skalierung + Glättung / Rechtsklick: sortierte Anzeige oder Höhe</source>
+        <translation>Skalierung + Glättung / Rechtsklick: sortierte Anzeige oder Höhe</translation>
+    </message>
+    <message>
+        <source>delta T2</source>
+        <translation>delta T2</translation>
+    </message>
+    <message>
+        <source>Speicherintervalle ungleich</source>
+        <translation>Speicherintervalle ungleich</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Drehmoment</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm33</name>
     <message>
         <source>Kalender</source>

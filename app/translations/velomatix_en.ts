@@ -1680,6 +1680,213 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm31</name>
+    <message>
+        <source>Strecke</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Skala (Zeit/Strecke)</source>
+        <translation>Scale ( time/distance)</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ganze Fahrt zeigen</source>
+        <translation>Show total trip</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Page down</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Page up</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Vergrößern ( - )</source>
+        <translation>Zoom in ( - )</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Zoom wählbar</source>
+        <translation>Zoom selectable</translation>
+    </message>
+    <message>
+        <source>Parameter wechseln, rot-grün + blau-gelb</source>
+        <translation>Change parameters, red-green+ blue-yellow</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>Blau-Gelb</source>
+        <translation>Blue-yellow</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Leistung vergleichen</source>
+        <translation>Compare Power</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>Puls vergleichen</source>
+        <translation>Compare HR</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>RPM vergleichen</source>
+        <translation>Compare RPM</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vergleichen</source>
+        <translation>Compare speed</translation>
+    </message>
+    <message>
+        <source>Gang</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>Gänge vergleichen</source>
+        <translation>Compare gears</translation>
+    </message>
+    <message>
+        <source>Steigrate</source>
+        <translation>gradient rate</translation>
+    </message>
+    <message>
+        <source>Steigrate vergleichen</source>
+        <translation>Compare rate of climb</translation>
+    </message>
+    <message>
+        <source>Drehm.</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>Drehmoment vergleichen</source>
+        <translation>Compare torque</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Stops</translation>
+    </message>
+    <message>
+        <source>Pausen zeigen</source>
+        <translation>Show stops</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temperatur zeigen</source>
+        <translation>Show temperature</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt</source>
+        <translation>Summary ride</translation>
+    </message>
+    <message>
+        <source>Abschnitt</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Auswertung Abschnitt</source>
+        <translation>Summary section</translation>
+    </message>
+    <message>
+        <source>Sortiert</source>
+        <translation>Sorted</translation>
+    </message>
+    <message>
+        <source>Sortiert Leistung, RPM, Geschwindigkeit, Puls</source>
+        <translation>Sorted power, RPM, speed, pulse</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Drehmoment [Nm]</source>
+        <translation>Torque [Nm]</translation>
+    </message>
+    <message>
+        <source>Skalierung + Glättung / Rechtsklick: sortierte Anzeige oder Höhe</source>
+        <translation>Scaling + smoothing / right click: sorted display or altitude</translation>
+    </message>
+    <message>
+        <source>delta T2</source>
+        <translation>delta T2</translation>
+    </message>
+    <message>
+        <source>Speicherintervalle ungleich</source>
+        <translation>Different recording rate</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Torque</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm33</name>
     <message>
         <source>Kalender</source>

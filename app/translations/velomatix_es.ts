@@ -1680,6 +1680,213 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm31</name>
+    <message>
+        <source>Strecke</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Skala (Zeit/Strecke)</source>
+        <translation>Escala (tiempo/distancia)</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Ganze Fahrt zeigen</source>
+        <translation>Mostrar todo el recorrido</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Página atrás</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Página adelante</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Vergrößern ( - )</source>
+        <translation>Ampliar ( - )</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Zoom wählbar</source>
+        <translation>Zoom seleccionable</translation>
+    </message>
+    <message>
+        <source>Parameter wechseln, rot-grün + blau-gelb</source>
+        <translation>Cambiar parámetros, rojo-verde + azul-amarillo</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rojo-verde</translation>
+    </message>
+    <message>
+        <source>Blau-Gelb</source>
+        <translation>Azul-amarillo</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Leistung vergleichen</source>
+        <translation>Comparar potencia</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Puls vergleichen</source>
+        <translation>Comparar pulso</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>RPM vergleichen</source>
+        <translation>Comparar RPM</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Veloc.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vergleichen</source>
+        <translation>Comparar velocidad</translation>
+    </message>
+    <message>
+        <source>Gang</source>
+        <translation>Marcha</translation>
+    </message>
+    <message>
+        <source>Gänge vergleichen</source>
+        <translation>Comparar marchas</translation>
+    </message>
+    <message>
+        <source>Steigrate</source>
+        <translation>Ritmo de ascenso</translation>
+    </message>
+    <message>
+        <source>Steigrate vergleichen</source>
+        <translation>Comparar velocidad de ascenso</translation>
+    </message>
+    <message>
+        <source>Drehm.</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Drehmoment vergleichen</source>
+        <translation>Comparar par</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Paradas</translation>
+    </message>
+    <message>
+        <source>Pausen zeigen</source>
+        <translation>Mostrar paradas</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Temperatur zeigen</source>
+        <translation>Mostrar temperatura</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt</source>
+        <translation>Resumen del recorrido</translation>
+    </message>
+    <message>
+        <source>Abschnitt</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Auswertung Abschnitt</source>
+        <translation>Resumen de la sección</translation>
+    </message>
+    <message>
+        <source>Sortiert</source>
+        <translation>Ordenado</translation>
+    </message>
+    <message>
+        <source>Sortiert Leistung, RPM, Geschwindigkeit, Puls</source>
+        <translation>Potencia, RPM, velocidad, pulso ordenados</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Drehmoment [Nm]</source>
+        <translation>Par [Nm]</translation>
+    </message>
+    <message>
+        <source>Skalierung + Glättung / Rechtsklick: sortierte Anzeige oder Höhe</source>
+        <translation>Escala + suavizado / clic derecho: visualización ordenada o altitud</translation>
+    </message>
+    <message>
+        <source>delta T2</source>
+        <translation>delta T2</translation>
+    </message>
+    <message>
+        <source>Speicherintervalle ungleich</source>
+        <translation>Ritmo de registro diferente</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Par</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm33</name>
     <message>
         <source>Kalender</source>

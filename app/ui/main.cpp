@@ -27,6 +27,7 @@
 #include "views/ui/tform30.h"
 #include "views/ui/tform34.h"
 #include "views/ui/tform40.h"
+#include "views/ui/tform31.h"
 #include "views/ui/tform56.h"
 #include "views/ui/trip_render.h"
 
@@ -162,6 +163,16 @@ int main(int argc, char** argv) {
     diary.openZoneBars = [&](const std::vector<std::string>& lines, int sport_filter) {
         zone_bars.Open(lines, sport_filter);
     };
+    vx::TForm31 comparison(app);
+    diary.openComparison = [&](vx::Trip&& trip1, const QString& title1, vx::Trip&& trip2,
+                               const QString& title2) {
+        comparison.showPair(std::move(trip1), title1, std::move(trip2), title2);
+    };
+    // the two clips of the view: trips of their own that belong to no file
+    trip_view.openClipComparison = [&](vx::Trip clip1, QString title1, vx::Trip clip2,
+                                       QString title2) {
+        comparison.showPair(std::move(clip1), title1, std::move(clip2), title2);
+    };
     auto show_help = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
@@ -263,7 +274,7 @@ int main(int argc, char** argv) {
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
                               &srm_import, &tcx_import, &power_model, &device,     &calendar,
                               &charts};
-    others << &user_display << &table;
+    others << &user_display << &table << &comparison;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -63,8 +63,9 @@ void TForm3::build() {
     SB_PA = button("SB_PA");
     SB_STA2 = button("SB_STA2");
     strip->addStretch(1);
-    // the data table, the comparison and the analyses come with their windows
-    for (CommandButton* b : {SB_GRA2, SB_PRS, SB_PP}) b->setEnabled(false);
+    // the analyses come with their windows
+    for (CommandButton* b : {SB_PRS, SB_PP}) b->setEnabled(false);
+    connect(SB_GRA2, &QToolButton::clicked, this, &TForm3::SB_GRA2Click);
 
     L_MSG = new QLabel(this);
     L_MSG->setObjectName(QStringLiteral("L_MSG"));
@@ -316,8 +317,7 @@ void TForm3::retranslate() {
     set(SB_GRAF, tr("Grafik"), tr("Fahrt als Grafik zeigen"));
     set(SB_DATEN, tr("Zahlen"), tr("Fahrt numerisch zeigen"));
     set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt / Diagramme mit Rechtsklick"));
-    set(SB_GRA2, tr("Vergleich"),
-        tr("2 Fahrten grafisch vergleichen") + tr(" (noch nicht verfügbar)"));
+    set(SB_GRA2, tr("Vergleich"), tr("2 Fahrten grafisch vergleichen"));
     set(SB_PRS, tr("P/RPM"),
         tr("Leistung/RPM Leistung/Geschwindigkeit analysieren") + tr(" (noch nicht verfügbar)"));
     set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls") + tr(" (noch nicht verfügbar)"));

@@ -62,6 +62,8 @@ class TForm3 : public QWidget {
     void showRowDistributions();
     void showTripDistributions(const std::string& trip_path);
     void showDistributions(double date, bool week, int sport_filter);
+    // The comparison of two trips (TRIP1 and TRIP2 with their titles), which takes them over.
+    std::function<void(Trip&&, const QString&, Trip&&, const QString&)> openComparison;
 
     QTableView* SG_DB;
     DiaryTableModel* table;
@@ -113,6 +115,7 @@ class TForm3 : public QWidget {
     void SB_PTClick();
     void SB_PAClick();
     void SB_STA2Click();
+    void SB_GRA2Click();  // tform3_compare.cpp
     void sortChosen(int entry);
     void cellClicked(const QModelIndex& index);
     void cellDoubleClicked(const QModelIndex& index);

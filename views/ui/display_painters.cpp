@@ -28,7 +28,8 @@ void PaintDisplayLayer(QPainter& p, const DisplayLayer& layer, const PlotArea& p
         points.resize(c.points.size());
         for (std::size_t i = 0; i < c.points.size(); ++i)
             points[i] = QPoint(c.points[i].x, c.points[i].y);
-        p.setPen(QPen(DisplayColour(c.colour), c.pen_width));
+        p.setPen(QPen(DisplayColour(c.colour), c.pen_width,
+                      c.dotted ? Qt::DotLine : Qt::SolidLine));
         p.drawPolyline(points.data(), static_cast<int>(points.size()));
     }
     p.setClipping(false);

@@ -53,6 +53,11 @@ void PaintThinPolyline(QPainter& p, const std::vector<PixelPoint>& pts, const QC
 void PaintTripScene(QImage& image, const TripViewScene& scene) {
     QPainter p(&image);
     p.fillRect(image.rect(), ColourOf(scene.background));
+    PaintTripScene(p, scene);
+}
+
+void PaintTripScene(QPainter& p, const TripViewScene& scene) {
+    p.fillRect(0, 0, scene.plot.image_width, scene.plot.image_height, ColourOf(scene.background));
     const PlotArea& plot = scene.plot;
     if (plot.empty()) return;
     const QFontMetrics fm(p.font());

@@ -13,6 +13,9 @@ namespace vx {
 
 // Paints a scene into an image of the scene's size.
 void PaintTripScene(QImage& image, const TripViewScene& scene);
+// The same with a painter of the caller's (which may be translated); fills the scene's image
+// rectangle with the background first.
+void PaintTripScene(QPainter& p, const TripViewScene& scene);
 
 class TripPlot : public QWidget {
     Q_OBJECT
