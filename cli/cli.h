@@ -45,6 +45,8 @@ int FitDumpCommand(Context& ctx);
 int DeviceCommand(Context& ctx);
 int ScanCommand(Context& ctx);
 int TotalsCommand(Context& ctx);
+int RegressCommand(Context& ctx);
+int ControlCommand(Context& ctx);
 
 // Runs the tool; returns the exit code (0 ok, 2 failure).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
