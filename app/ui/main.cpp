@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include "analysis/ui/tform16.h"
 #include "analysis/ui/tform4.h"
 #include "analysis/ui/tform400.h"
 #include "analysis/ui/tform5.h"
+#include "analysis/ui/tform70.h"
 #include "app/language_file.h"
 #include "app/startup.h"
 #include "app/ui/application.h"
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
     vx::TForm530 device(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
+    vx::TForm70 control(app);
+    vx::TForm16 regression(app);
 
     fit_import.openPowerModelSettings = [&] {
         power_model.setParameterOnly(true);
@@ -147,6 +151,10 @@ int main(int argc, char** argv) {
     };
     diary.openTripView = [&](const QString& title) { trip_view.showTrip(title, true); };
     diary.onClosed = [&] { main_window.flushInfo(); };
+    diary.openRegression = [&](std::unique_ptr<vx::Trip> trip, const QString& title) {
+        regression.Open(std::move(trip), title, 0);
+    };
+    main_window.openControlCalculation = [&] { control.Open(); };
     diary.openEvaluation = [&](const std::vector<std::string>& lines, int sport_filter) {
         evaluation.Open(lines, sport_filter);
     };
@@ -162,6 +170,7 @@ int main(int argc, char** argv) {
         if (!file.empty()) help.ShowPageFile(QString::fromStdString(file));
     };
     evaluation.showHelpPage = show_help;
+    regression.showHelpPage = show_help;
     power_scan.showHelpPage = show_help;
     zone_bars.showHelpPage = show_help;
     diary.showHelpPage = [&](int page) {
@@ -219,7 +228,8 @@ int main(int argc, char** argv) {
 
     // the program ends with its main window, whatever else is open
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
+                              &srm_import, &tcx_import, &power_model, &device,     &calendar,
+                              &control,    &regression};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -64,7 +64,7 @@ void TForm3::build() {
     SB_STA2 = button("SB_STA2");
     strip->addStretch(1);
     // the data table, the comparison and the analyses come with their windows
-    for (CommandButton* b : {SB_DATEN, SB_GRA2, SB_PRS, SB_PP}) b->setEnabled(false);
+    for (CommandButton* b : {SB_DATEN, SB_GRA2, SB_PRS}) b->setEnabled(false);
 
     L_MSG = new QLabel(this);
     L_MSG->setObjectName(QStringLiteral("L_MSG"));
@@ -201,6 +201,7 @@ void TForm3::build() {
     }
 
     connect(SB_GRAF, &QToolButton::clicked, this, &TForm3::SB_GRAFClick);
+    connect(SB_PP, &QToolButton::clicked, this, &TForm3::SB_PPClick);
     connect(SB_AW, &QToolButton::clicked, this, &TForm3::SB_AWClick);
     connect(SB_TRIP_KILL, &QToolButton::clicked, this, &TForm3::SB_TRIP_KILLClick);
     connect(SB_NO_RIDE, &QToolButton::clicked, this, &TForm3::SB_NO_RIDEClick);
@@ -318,7 +319,7 @@ void TForm3::retranslate() {
         tr("2 Fahrten grafisch vergleichen") + tr(" (noch nicht verfügbar)"));
     set(SB_PRS, tr("P/RPM"),
         tr("Leistung/RPM Leistung/Geschwindigkeit analysieren") + tr(" (noch nicht verfügbar)"));
-    set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls") + tr(" (noch nicht verfügbar)"));
+    set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls"));
     set(SB_TRIP_KILL, tr("Löschen"), tr("Fahrt löschen"));
     set(SB_NO_RIDE, tr("Eintrag"), tr("Dateneingabe für Läufer/Schwimmer"));
     set(SB_SEL_ALL, tr("Alle"), Q(diary_.SelectAllHint(app_.settings)));

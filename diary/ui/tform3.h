@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
@@ -51,6 +52,8 @@ class TForm3 : public QWidget {
     std::function<void(const std::vector<std::string>&, int)> openZoneBars;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
+    // The power/heart-rate regression on the row's trip (loaded into a trip of its own).
+    std::function<void(std::unique_ptr<Trip>, const QString&)> openRegression;
 
     QTableView* SG_DB;
     DiaryTableModel* table;
@@ -89,6 +92,7 @@ class TForm3 : public QWidget {
 
   public Q_SLOTS:
     void SB_GRAFClick();
+    void SB_PPClick();  // tform3_regression.cpp
     void SB_AWClick();
     void SB_TRIP_KILLClick();
     void SB_NO_RIDEClick();
