@@ -149,7 +149,10 @@ void LineChart::paintEvent(QPaintEvent*) {
         p.restore();
     }
     int last_right = -100000;
-    for (const auto& [v, text] : axis_ticks(c.bottom)) {
+    ChartAxis bottom = c.bottom;
+    bottom.min = c.x_min;
+    bottom.max = c.x_max;
+    for (const auto& [v, text] : axis_ticks(bottom)) {
         const int x = px(v);
         if (x < plot.left() - 1 || x > plot.right() + 1) continue;
         p.setPen(c.text_colour);

@@ -52,7 +52,7 @@ struct ChartContent {
     QString title;
     double x_min = 0;
     double x_max = 1;
-    ChartAxis left, right, bottom;
+    ChartAxis left, right, bottom;  // the bottom axis spans x_min .. x_max
     std::vector<ChartTrace> traces;
     std::vector<ChartText> texts;
     QColor background = Qt::white;
