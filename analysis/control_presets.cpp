@@ -33,7 +33,7 @@ void ParseRow(std::string_view line, std::array<T, kControlPresetCount>& row) {
                 if (v >= std::numeric_limits<std::int32_t>::min() &&
                     v <= std::numeric_limits<std::int32_t>::max())
                     row[static_cast<std::size_t>(c)] = static_cast<T>(std::trunc(v));
-            } else {
+            } else if (std::fabs(v) <= std::numeric_limits<float>::max()) {
                 row[static_cast<std::size_t>(c)] = static_cast<T>(v);
             }
         }
@@ -62,7 +62,7 @@ std::string ControlPresetText(const ControlPresets& p) {
 
 void ParseControlPresets(std::string_view text, ControlPresets& p) {
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
+    while (!text.empty() && lines.size() < 7) {
         const std::size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

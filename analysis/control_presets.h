@@ -32,8 +32,8 @@ enum ControlPresetRow {
 std::string ControlPresetText(const ControlPresets& p);
 
 // Reads the lines over p: each line gives the number at its start and the numbers after its
-// first and second ";". A missing line, a missing ";" or a value that is not a finite number
-// leaves the values it would have given as they were.
+// first and second ";". A missing line, a missing ";" or a value that is not a number of
+// the row's type leaves the values it would have given as they were.
 void ParseControlPresets(std::string_view text, ControlPresets& p);
 
 // The file: missing or unreadable leaves p as it is and returns false.

@@ -203,7 +203,7 @@ DriftScan ScanDrift(std::span<const float> raw_power, std::span<const float> raw
             if (before > after) {
                 if (counted > 20 && sum_p > 0) {
                     const double ratio = sum_h / sum_p;
-                    if (ratio < limit) {
+                    if (ratio > 0 && ratio < limit) {
                         fit.Add(k, ratio);
                         s.points.push_back({k, static_cast<float>(ratio)});
                     }

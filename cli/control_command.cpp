@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
+    // beyond any riding condition, and still a float
+    return end == s.c_str() + s.size() && std::isfinite(out) && std::fabs(out) <= 1e9;
 }
 
 }  // namespace

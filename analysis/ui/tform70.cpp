@@ -24,7 +24,7 @@ QString Format(const char* fmt, double v) {
 float LeadingNumber(const QString& text) {
     const QByteArray bytes = text.trimmed().toLatin1();
     const double v = std::strtod(bytes.constData(), nullptr);
-    return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+    return std::isfinite(v) && std::fabs(v) <= 1e9 ? static_cast<float>(v) : 0.0f;
 }
 
 const QString kSkyBlue = QStringLiteral("background: #a6caf0;");
