@@ -136,6 +136,30 @@ const std::vector<Command>& Commands() {
          "Averages are weighted with each trip's time; an NP above 2000 W counts as 0 with its IF\n"
          "and TSS.\n",
          TotalsCommand},
+        {"regress", "power/heart-rate regressions of a DEO trip file",
+         "usage: velomatix-cli [--data DIR] regress FILE.DEO [--lag N]\n"
+         "Smooths power over 61 and heart rate over 31 records and pairs the heart rate with\n"
+         "the power N records earlier (0..600, default 0). Prints lag, sample_interval_s, pairs,\n"
+         "then \"A B\" of the fit HR = A + B x POWER over all pairs (all), over the pairs whose\n"
+         "power rises (rising) or falls (falling), phases and the fit of the heart rate at the end\n"
+         "of each rising or falling heart-rate phase on the phase's mean power (phase), and the\n"
+         "drift of the heart-rate/power ratio, RATIO = A + B x hours (drift). A fit that has no\n"
+         "line (fewer than two pairs, all powers equal) prints none; a trip without heart rate\n"
+         "adds \"message: no heart rate\".\n",
+         RegressCommand},
+        {"control", "control calculation: speed for a power, power for a speed",
+         "usage: velomatix-cli [--data DIR] control (--power W | --speed KMH) [--bike 0..6]\n"
+         "                     [--tyre 0..5] [--mass KG] [--height M] [--bike-mass KG]\n"
+         "                     [--luggage KG] [--grade PCT] [--temp C] [--altitude M]\n"
+         "                     [--cadence RPM] [--wind KMH]\n"
+         "The steady-state force balance of the control calculation. --power prints speed_kmh,\n"
+         "the speed the power sustains; --speed prints power_w, the power the speed needs, and\n"
+         "on a descent (no power needed) power_w 0, brake_w (the braking power that holds the\n"
+         "speed) and free_kmh (the speed rolling freely). Defaults: bike 2 (road bike, hands on\n"
+         "top) with its tyre, 71.3 kg, 1.72 m, bike 8 kg, no luggage, 0 %, 20 C, 350 m, 90 rpm,\n"
+         "no wind (head wind positive). Inputs without a result (height 0, temperature at or\n"
+         "below -273 C) fail.\n",
+         ControlCommand},
         {"model-power", "compute the modelled power of a DEO trip file",
          "usage: velomatix-cli [--data DIR] model-power FILE.DEO [--apply] [--params FILE]\n"
          "Runs the power model with the current rider and the power model parameters of the data\n"

@@ -881,6 +881,97 @@
         <source>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</source>
         <translation>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</translation>
     </message>
+    <message>
+        <source>Kontrollrechnung</source>
+        <translation>Kontrollrechnung</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit und Leistung berechnen</source>
+        <translation>Geschwindigkeit und Leistung berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm16</name>
+    <message>
+        <source>Phasen</source>
+        <translation>Phasen</translation>
+    </message>
+    <message>
+        <source>Puls über Leistung der Phasen</source>
+        <translation>Puls über Leistung der Phasen</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Puls über Leistung mit drei Regressionen</source>
+        <translation>Puls über Leistung mit drei Regressionen</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Verhältnis Puls / Leistung über die Zeit</source>
+        <translation>Verhältnis Puls / Leistung über die Zeit</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Puls Änderungen (Erholung)</source>
+        <translation>Puls Änderungen (Erholung)</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Höhe ein / aus</source>
+        <translation>Höhe ein / aus</translation>
+    </message>
+    <message>
+        <source>Maustaste Links Zoom+ Rechts Zoom-</source>
+        <translation>Maustaste Links Zoom+ Rechts Zoom-</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Glättung Power</source>
+        <translation>Glättung Power</translation>
+    </message>
+    <message>
+        <source>Glättung Puls</source>
+        <translation>Glättung Puls</translation>
+    </message>
+    <message>
+        <source>Power   Puls</source>
+        <translation>Power   Puls</translation>
+    </message>
+    <message>
+        <source>HR = keine Gerade (zu wenige oder gleiche Werte)</source>
+        <translation>HR = keine Gerade (zu wenige oder gleiche Werte)</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Keine Leistung über 10 W</source>
+        <translation>Keine Leistung über 10 W</translation>
+    </message>
+    <message>
+        <source>Keine Herzfrequenz aufgezeichnet</source>
+        <translation>Keine Herzfrequenz aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>HR / POWER: keine Gerade (zu wenige Phasen)</source>
+        <translation>HR / POWER: keine Gerade (zu wenige Phasen)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm200</name>
@@ -2642,6 +2733,81 @@
     <message>
         <source>Eine Fahrt mit diesem Datum und dieser Uhrzeit ist schon gespeichert.</source>
         <translation>Eine Fahrt mit diesem Datum und dieser Uhrzeit ist schon gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm70</name>
+    <message>
+        <source>KONTROLLRECHNUNG</source>
+        <translation>KONTROLLRECHNUNG</translation>
+    </message>
+    <message>
+        <source>FAHRER      GRÖSSE [m]</source>
+        <translation>FAHRER      GRÖSSE [m]</translation>
+    </message>
+    <message>
+        <source>FAHRER      GEWICHT  [kg]</source>
+        <translation>FAHRER      GEWICHT  [kg]</translation>
+    </message>
+    <message>
+        <source>RAD             GEWICHT  [kg]</source>
+        <translation>RAD             GEWICHT  [kg]</translation>
+    </message>
+    <message>
+        <source>RUCKSACK  GEWICHT [kg]</source>
+        <translation>RUCKSACK  GEWICHT [kg]</translation>
+    </message>
+    <message>
+        <source>Fahrbahnsteigung [%]   (Gefälle negativ)</source>
+        <translation>Fahrbahnsteigung [%]   (Gefälle negativ)</translation>
+    </message>
+    <message>
+        <source>Luftemperatur  [Grad C]</source>
+        <translation>Luftemperatur  [Grad C]</translation>
+    </message>
+    <message>
+        <source>Höhe über NN [m]</source>
+        <translation>Höhe über NN [m]</translation>
+    </message>
+    <message>
+        <source>Windgeschwindigkeit [km/h]</source>
+        <translation>Windgeschwindigkeit [km/h]</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz [RPM]</source>
+        <translation>Trittfrequenz [RPM]</translation>
+    </message>
+    <message>
+        <source>POWER   [Watt]</source>
+        <translation>POWER   [Watt]</translation>
+    </message>
+    <message>
+        <source>SPEED   [km/h]</source>
+        <translation>SPEED   [km/h]</translation>
+    </message>
+    <message>
+        <source>--------&gt; SPEED   [km/h]</source>
+        <translation>--------&gt; SPEED   [km/h]</translation>
+    </message>
+    <message>
+        <source>--------&gt; POWER  [Watt]</source>
+        <translation>--------&gt; POWER  [Watt]</translation>
+    </message>
+    <message>
+        <source>BERECHNE</source>
+        <translation>BERECHNE</translation>
+    </message>
+    <message>
+        <source>Schreibschutz entfernen</source>
+        <translation>Schreibschutz entfernen</translation>
+    </message>
+    <message>
+        <source>KEINE RESULTATE FÜR DIESE EINGABEN</source>
+        <translation>KEINE RESULTATE FÜR DIESE EINGABEN</translation>
+    </message>
+    <message>
+        <source>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</source>
+        <translation>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</translation>
     </message>
 </context>
 </TS>

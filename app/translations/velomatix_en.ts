@@ -881,6 +881,97 @@
         <source>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</source>
         <translation>Convert CSV file to DEO file (semicolon; comma by right click)</translation>
     </message>
+    <message>
+        <source>Kontrollrechnung</source>
+        <translation>Control calculation</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit und Leistung berechnen</source>
+        <translation>Calculate speed and power</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm16</name>
+    <message>
+        <source>Phasen</source>
+        <translation>Phases</translation>
+    </message>
+    <message>
+        <source>Puls über Leistung der Phasen</source>
+        <translation>HR over power of the phases</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Puls über Leistung mit drei Regressionen</source>
+        <translation>HR over power with three regressions</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Verhältnis Puls / Leistung über die Zeit</source>
+        <translation>Ratio HR / power over time</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>Puls Änderungen (Erholung)</source>
+        <translation>heartrate changes (recovery)</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Höhe ein / aus</source>
+        <translation>Altitude on / off</translation>
+    </message>
+    <message>
+        <source>Maustaste Links Zoom+ Rechts Zoom-</source>
+        <translation>Left mouse button zoom in / right zoom out</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Glättung Power</source>
+        <translation>Smoothing Power</translation>
+    </message>
+    <message>
+        <source>Glättung Puls</source>
+        <translation>Smoothing HR</translation>
+    </message>
+    <message>
+        <source>Power   Puls</source>
+        <translation>Power     HR</translation>
+    </message>
+    <message>
+        <source>HR = keine Gerade (zu wenige oder gleiche Werte)</source>
+        <translation>HR = no line (too few or equal values)</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Keine Leistung über 10 W</source>
+        <translation>No power above 10 W</translation>
+    </message>
+    <message>
+        <source>Keine Herzfrequenz aufgezeichnet</source>
+        <translation>No heart rate recorded</translation>
+    </message>
+    <message>
+        <source>HR / POWER: keine Gerade (zu wenige Phasen)</source>
+        <translation>HR / POWER: no line (too few phases)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm200</name>
@@ -2642,6 +2733,81 @@
     <message>
         <source>Eine Fahrt mit diesem Datum und dieser Uhrzeit ist schon gespeichert.</source>
         <translation>A trip with this date and time is stored already.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm70</name>
+    <message>
+        <source>KONTROLLRECHNUNG</source>
+        <translation>CONTROL CALCULATION</translation>
+    </message>
+    <message>
+        <source>FAHRER      GRÖSSE [m]</source>
+        <translation>RIDER      HEIGHT [m]</translation>
+    </message>
+    <message>
+        <source>FAHRER      GEWICHT  [kg]</source>
+        <translation>RIDER      WEIGHT  [kg]</translation>
+    </message>
+    <message>
+        <source>RAD             GEWICHT  [kg]</source>
+        <translation>BIKE          WEIGHT  [kg]</translation>
+    </message>
+    <message>
+        <source>RUCKSACK  GEWICHT [kg]</source>
+        <translation>BACKPACK  WEIGHT [kg]</translation>
+    </message>
+    <message>
+        <source>Fahrbahnsteigung [%]   (Gefälle negativ)</source>
+        <translation>Road gradient [%]   (downhill negative)</translation>
+    </message>
+    <message>
+        <source>Luftemperatur  [Grad C]</source>
+        <translation>Air temperature  [deg C]</translation>
+    </message>
+    <message>
+        <source>Höhe über NN [m]</source>
+        <translation>Altitude above sea level [m]</translation>
+    </message>
+    <message>
+        <source>Windgeschwindigkeit [km/h]</source>
+        <translation>Wind speed [km/h]</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz [RPM]</source>
+        <translation>Cadence [RPM]</translation>
+    </message>
+    <message>
+        <source>POWER   [Watt]</source>
+        <translation>POWER   [Watt]</translation>
+    </message>
+    <message>
+        <source>SPEED   [km/h]</source>
+        <translation>SPEED   [km/h]</translation>
+    </message>
+    <message>
+        <source>--------&gt; SPEED   [km/h]</source>
+        <translation>--------&gt; SPEED   [km/h]</translation>
+    </message>
+    <message>
+        <source>--------&gt; POWER  [Watt]</source>
+        <translation>--------&gt; POWER  [Watt]</translation>
+    </message>
+    <message>
+        <source>BERECHNE</source>
+        <translation>CALCULATE</translation>
+    </message>
+    <message>
+        <source>Schreibschutz entfernen</source>
+        <translation>Remove the write protection</translation>
+    </message>
+    <message>
+        <source>KEINE RESULTATE FÜR DIESE EINGABEN</source>
+        <translation>NO RESULTS FOR THESE INPUTS</translation>
+    </message>
+    <message>
+        <source>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</source>
+        <translation>RPM= 0 -&gt; SPEED= %1 braked with %2 W, unbraked SPEED= %3</translation>
     </message>
 </context>
 </TS>

@@ -881,6 +881,97 @@
         <source>CSV-Datei in DEO-Datei umwandeln (Strichpunkt; Komma mit Rechtsklick)</source>
         <translation>Convertir archivo CSV en archivo DEO (punto y coma; coma con clic derecho)</translation>
     </message>
+    <message>
+        <source>Kontrollrechnung</source>
+        <translation>Cálculo de control</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit und Leistung berechnen</source>
+        <translation>Calcular velocidad y potencia</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm16</name>
+    <message>
+        <source>Phasen</source>
+        <translation>Fases</translation>
+    </message>
+    <message>
+        <source>Puls über Leistung der Phasen</source>
+        <translation>Pulso sobre potencia de las fases</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Puls über Leistung mit drei Regressionen</source>
+        <translation>Pulso sobre potencia con tres regresiones</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message>
+        <source>Verhältnis Puls / Leistung über die Zeit</source>
+        <translation>Relación pulso / potencia en el tiempo</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Puls Änderungen (Erholung)</source>
+        <translation>Cambios de pulso (recuperación)</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Höhe ein / aus</source>
+        <translation>Altitud sí / no</translation>
+    </message>
+    <message>
+        <source>Maustaste Links Zoom+ Rechts Zoom-</source>
+        <translation>Botón izquierdo zoom + / derecho zoom -</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Desfase</translation>
+    </message>
+    <message>
+        <source>Glättung Power</source>
+        <translation>Suavizado potencia</translation>
+    </message>
+    <message>
+        <source>Glättung Puls</source>
+        <translation>Suavizado pulso</translation>
+    </message>
+    <message>
+        <source>Power   Puls</source>
+        <translation>Potencia   Pulso</translation>
+    </message>
+    <message>
+        <source>HR = keine Gerade (zu wenige oder gleiche Werte)</source>
+        <translation>HR = sin recta (pocos valores o iguales)</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Keine Leistung über 10 W</source>
+        <translation>Ninguna potencia superior a 10 W</translation>
+    </message>
+    <message>
+        <source>Keine Herzfrequenz aufgezeichnet</source>
+        <translation>No se registró el pulso</translation>
+    </message>
+    <message>
+        <source>HR / POWER: keine Gerade (zu wenige Phasen)</source>
+        <translation>HR / POWER: sin recta (pocas fases)</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm200</name>
@@ -2642,6 +2733,81 @@
     <message>
         <source>Eine Fahrt mit diesem Datum und dieser Uhrzeit ist schon gespeichert.</source>
         <translation>Ya existe un recorrido con esta fecha y hora.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm70</name>
+    <message>
+        <source>KONTROLLRECHNUNG</source>
+        <translation>CÁLCULO DE CONTROL</translation>
+    </message>
+    <message>
+        <source>FAHRER      GRÖSSE [m]</source>
+        <translation>CICLISTA   ALTURA [m]</translation>
+    </message>
+    <message>
+        <source>FAHRER      GEWICHT  [kg]</source>
+        <translation>CICLISTA   PESO  [kg]</translation>
+    </message>
+    <message>
+        <source>RAD             GEWICHT  [kg]</source>
+        <translation>BICICLETA  PESO  [kg]</translation>
+    </message>
+    <message>
+        <source>RUCKSACK  GEWICHT [kg]</source>
+        <translation>MOCHILA  PESO [kg]</translation>
+    </message>
+    <message>
+        <source>Fahrbahnsteigung [%]   (Gefälle negativ)</source>
+        <translation>Pendiente [%]   (bajada negativa)</translation>
+    </message>
+    <message>
+        <source>Luftemperatur  [Grad C]</source>
+        <translation>Temperatura del aire  [°C]</translation>
+    </message>
+    <message>
+        <source>Höhe über NN [m]</source>
+        <translation>Altitud sobre el nivel del mar [m]</translation>
+    </message>
+    <message>
+        <source>Windgeschwindigkeit [km/h]</source>
+        <translation>Velocidad del viento [km/h]</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz [RPM]</source>
+        <translation>Cadencia [RPM]</translation>
+    </message>
+    <message>
+        <source>POWER   [Watt]</source>
+        <translation>POTENCIA   [Watt]</translation>
+    </message>
+    <message>
+        <source>SPEED   [km/h]</source>
+        <translation>VELOCIDAD   [km/h]</translation>
+    </message>
+    <message>
+        <source>--------&gt; SPEED   [km/h]</source>
+        <translation>--------&gt; VELOCIDAD   [km/h]</translation>
+    </message>
+    <message>
+        <source>--------&gt; POWER  [Watt]</source>
+        <translation>--------&gt; POTENCIA  [Watt]</translation>
+    </message>
+    <message>
+        <source>BERECHNE</source>
+        <translation>CALCULAR</translation>
+    </message>
+    <message>
+        <source>Schreibschutz entfernen</source>
+        <translation>Quite la protección contra escritura</translation>
+    </message>
+    <message>
+        <source>KEINE RESULTATE FÜR DIESE EINGABEN</source>
+        <translation>NINGÚN RESULTADO PARA ESTOS DATOS</translation>
+    </message>
+    <message>
+        <source>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</source>
+        <translation>RPM= 0 -&gt; VELOCIDAD= %1 frenada con %2 W, sin frenar VELOCIDAD= %3</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include "analysis/ui/tform16.h"
 #include "analysis/ui/tform4.h"
 #include "analysis/ui/tform400.h"
 #include "analysis/ui/tform5.h"
+#include "analysis/ui/tform70.h"
 #include "app/language_file.h"
 #include "app/startup.h"
+#include "app/units.h"
 #include "app/ui/application.h"
 #include "app/ui/help_window.h"
 #include "app/ui/tform1.h"
@@ -134,6 +137,8 @@ int main(int argc, char** argv) {
     vx::TForm510 tcx_import(app);
     vx::TForm530 device(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
     vx::TForm200 user_display(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
+    vx::TForm70 control(app);
+    vx::TForm16 regression(app);
 
     fit_import.openPowerModelSettings = [&] {
         power_model.setParameterOnly(true);
@@ -154,6 +159,27 @@ int main(int argc, char** argv) {
     };
     diary.openTripView = [&](const QString& title) { trip_view.showTrip(title, true); };
     diary.onClosed = [&] { main_window.flushInfo(); };
+    diary.openRegression = [&](std::unique_ptr<vx::Trip> trip, const QString& title) {
+        regression.Open(std::move(trip), title, 0);
+    };
+    main_window.openControlCalculation = [&] { control.Open(); };
+    // a section of the view handed over: the regression on the section (a trip of its own read
+    // back from clip 2) and the control calculation with the section's averages
+    trip_view.openRegressionForSection = [&](vx::Trip clip, QString caption) {
+        regression.Open(std::make_unique<vx::Trip>(std::move(clip)), caption, 1);
+    };
+    trip_view.openControlForSection = [&](const vx::RangeValues& r) {
+        vx::ControlSectionValues v;
+        v.grade_pct = r.gradient_pct;
+        v.cadence_rpm = r.avg_cadence;
+        v.power_w = r.avg_power_w;
+        // the summary's speed is in display units, the calculation takes km/h
+        v.speed_kmh = static_cast<float>(
+            r.avg_speed / vx::FactorsFromUnitFlags(app.settings.unit_flags).distance_factor);
+        v.temperature_c = r.avg_temperature_c;
+        v.altitude_m = r.avg_altitude_m;
+        control.OpenWithSection(v);
+    };
     diary.openEvaluation = [&](const std::vector<std::string>& lines, int sport_filter) {
         evaluation.Open(lines, sport_filter);
     };
@@ -179,6 +205,7 @@ int main(int argc, char** argv) {
         if (!file.empty()) help.ShowPageFile(QString::fromStdString(file));
     };
     evaluation.showHelpPage = show_help;
+    regression.showHelpPage = show_help;
     power_scan.showHelpPage = show_help;
     zone_bars.showHelpPage = show_help;
     diary.showHelpPage = [&](int page) {
@@ -274,7 +301,7 @@ int main(int argc, char** argv) {
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
                               &srm_import, &tcx_import, &power_model, &device,     &calendar,
                               &charts};
-    others << &user_display << &table << &comparison;
+    others << &user_display << &table << &comparison << &control << &regression;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -155,6 +155,7 @@ void TForm1::build() {
     SB_UPDATE = tool("SB_UPDATE", 13);
     SB_RESETCOM = tool("SB_RESETCOM", 14);
     SB_Close_Tool = tool("SB_Close_Tool", 15);
+    SB_KR = tool("SB_KR", 19);
     for (QToolButton* b : P_TOOLS->findChildren<QToolButton*>()) b->setFixedHeight(26);
     L_COM = new QLabel(P_TOOLS);
     L_COM->setObjectName(QStringLiteral("L_COM"));
@@ -205,6 +206,9 @@ void TForm1::build() {
     connect(SB_CSV, &CommandButton::rightClicked, this, &TForm1::SB_CSVRightClick);
     connect(SB_RESETCOM, &QToolButton::clicked, this, &TForm1::SB_RESETCOMClick);
     connect(SB_Close_Tool, &QToolButton::clicked, this, &TForm1::SB_Close_ToolClick);
+    connect(SB_KR, &QToolButton::clicked, this, [this] {
+        if (openControlCalculation) openControlCalculation();
+    });
 }
 
 void TForm1::markUnavailable(CommandButton* b) {
@@ -249,6 +253,7 @@ void TForm1::retranslate() {
     set(SB_UPDATE, tr("Firmware"), tr("Neue Firmware zum Torkon senden"));
     set(SB_RESETCOM, tr("COM"), tr("COM-Geschwindigkeit ändern"));
     set(SB_Close_Tool, tr("Schließen"), tr("Schließen"));
+    set(SB_KR, tr("Kontrollrechnung"), tr("Geschwindigkeit und Leistung berechnen"));
     updateSourceHint();
 
     // rider panel

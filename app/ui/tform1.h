@@ -38,6 +38,7 @@ class TForm1 : public QWidget {
     CommandButton *SB_SET_COL, *SB_Language, *SB_DR, *SB_DEF_MAIL, *SB_G6, *SB_CAL_NEW, *SB_DEO_DB,
         *SB_TO_COL, *SB_DEO_DEO, *SB_DB_CSV, *SB_CSV, *SB_DEO, *SB_SETTIME, *SB_UPDATE,
         *SB_RESETCOM, *SB_Close_Tool;
+    CommandButton* SB_KR;  // the control calculation
     QLabel* L_COM;
     // Around the central area.
     QFrame* Central;
@@ -118,6 +119,8 @@ class TForm1 : public QWidget {
     std::function<void(int tag)> openDevice;
     // The user display editor (SB_UDIS).
     std::function<void()> openUserDisplay;
+    // The control calculation (SB_KR in the tool panel).
+    std::function<void()> openControlCalculation;
     // Called when the window closes after the save point: the other windows close with it.
     std::function<void()> onClosing;
     // Shows the lines other windows left in the info list.

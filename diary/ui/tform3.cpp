@@ -64,7 +64,7 @@ void TForm3::build() {
     SB_STA2 = button("SB_STA2");
     strip->addStretch(1);
     // the analyses come with their windows
-    for (CommandButton* b : {SB_PRS, SB_PP}) b->setEnabled(false);
+    for (CommandButton* b : {SB_PRS}) b->setEnabled(false);
     connect(SB_GRA2, &QToolButton::clicked, this, &TForm3::SB_GRA2Click);
 
     L_MSG = new QLabel(this);
@@ -203,6 +203,7 @@ void TForm3::build() {
 
     connect(SB_GRAF, &QToolButton::clicked, this, &TForm3::SB_GRAFClick);
     connect(SB_DATEN, &QToolButton::clicked, this, &TForm3::SB_DATENClick);
+    connect(SB_PP, &QToolButton::clicked, this, &TForm3::SB_PPClick);
     connect(SB_AW, &QToolButton::clicked, this, &TForm3::SB_AWClick);
     connect(SB_AW, &CommandButton::rightClicked, this, &TForm3::showRowDistributions);
     connect(SB_TRIP_KILL, &QToolButton::clicked, this, &TForm3::SB_TRIP_KILLClick);
@@ -320,7 +321,7 @@ void TForm3::retranslate() {
     set(SB_GRA2, tr("Vergleich"), tr("2 Fahrten grafisch vergleichen"));
     set(SB_PRS, tr("P/RPM"),
         tr("Leistung/RPM Leistung/Geschwindigkeit analysieren") + tr(" (noch nicht verfügbar)"));
-    set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls") + tr(" (noch nicht verfügbar)"));
+    set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls"));
     set(SB_TRIP_KILL, tr("Löschen"), tr("Fahrt löschen"));
     set(SB_NO_RIDE, tr("Eintrag"), tr("Dateneingabe für Läufer/Schwimmer"));
     set(SB_SEL_ALL, tr("Alle"), Q(diary_.SelectAllHint(app_.settings)));

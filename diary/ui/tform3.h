@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/ui/command_button.h"
@@ -64,6 +65,8 @@ class TForm3 : public QWidget {
     void showDistributions(double date, bool week, int sport_filter);
     // The comparison of two trips (TRIP1 and TRIP2 with their titles), which takes them over.
     std::function<void(Trip&&, const QString&, Trip&&, const QString&)> openComparison;
+    // The power/heart-rate regression on the row's trip (loaded into a trip of its own).
+    std::function<void(std::unique_ptr<Trip>, const QString&)> openRegression;
 
     QTableView* SG_DB;
     DiaryTableModel* table;
@@ -106,6 +109,7 @@ class TForm3 : public QWidget {
   public Q_SLOTS:
     void SB_GRAFClick();
     void SB_DATENClick();
+    void SB_PPClick();  // tform3_regression.cpp
     void SB_AWClick();
     void SB_TRIP_KILLClick();
     void SB_NO_RIDEClick();

@@ -1,0 +1,217 @@
+// The power/heart-rate regression opened from the diary's P/HF button on a stored ride: the
+// four views, zoom and pan, and the refusals.
+#include <QtTest>
+#include <cmath>
+
+#include "analysis/ui/tform16.h"
+#include "app/startup.h"
+#include "diary/ui/tform3.h"
+#include "support/temp_dir.h"
+#include "trip/settings_file.h"
+#include "trip/trip_store.h"
+
+using namespace vx;
+
+namespace {
+
+enum class Ride { Intervals, NoHeartRate, HeartRateOnly };
+
+struct Root {
+    test::TempDir dir;
+    AppState app;
+    std::unique_ptr<TForm3> diary;
+    std::unique_ptr<TForm16> regression;
+    Root() {
+        Settings s = DefaultSettings();
+        s.riders[0].SetName("ANNA");
+        s.rider_folder = "ANNA";
+        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
+        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
+        StartUp(app, dir.path());
+        Store(Ride::Intervals, 1);
+        Store(Ride::NoHeartRate, 2);
+        Store(Ride::HeartRateOnly, 3);
+        diary = std::make_unique<TForm3>(app);
+        diary->resize(1300, 700);
+        regression = std::make_unique<TForm16>(app);
+        diary->openRegression = [this](std::unique_ptr<Trip> trip, const QString& title) {
+            regression->Open(std::move(trip), title, 0);
+        };
+        diary->openFromMainWindow();
+    }
+    // An hour of 2-minute blocks of 140 and 280 W with the heart rate following, on the day.
+    void Store(Ride ride, int day) {
+        Trip& t = *app.trip;
+        t.resetForImport();
+        t.count = 3601;
+        for (int k = 1; k < t.count; ++k) {
+            TripRecord& r = t.records[static_cast<std::size_t>(k)];
+            r.time_s = k;
+            r.distance_km = k * 0.008f;
+            r.speed_kmh = 29;
+            r.cadence_rpm = 90;
+            r.power_w = (k / 120) % 2 ? 280.0f : 140.0f;
+            const float target = r.power_w == 280 ? 165.0f : 125.0f;
+            const float from = r.power_w == 280 ? 125.0f : 165.0f;
+            r.heart_rate_bpm = ride == Ride::NoHeartRate
+                                   ? 0
+                                   : target + (from - target) * std::exp(-(k % 120) / 25.0f);
+            r.altitude_m = 300 + 50 * std::sin(k / 600.0f);
+            if (ride == Ride::HeartRateOnly) r.power_w = 0;
+        }
+        char base[40];
+        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", day);
+        StoreNewTrip(app.trips, app.settings, t, base, ride == Ride::HeartRateOnly ? 1 : 0);
+    }
+    int RowWithDate(const char* day) const {
+        const DiaryGrid& g = diary->diary().grid();
+        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
+            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
+        return -1;
+    }
+    // The user clicks the row's distance cell, then the P/HF button.
+    void OpenRow(const char* day) const {
+        const int row = RowWithDate(day);
+        QVERIFY(row >= 0);
+        const QModelIndex cell =
+            diary->table->index(row, *diary->diary().grid().GridColumnOf(DiaryColumn::Distance));
+        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
+                          diary->SG_DB->visualRect(cell).center());
+        QTest::mouseClick(diary->SB_PP, Qt::LeftButton);
+    }
+    void Shot(const char* name) const {
+        QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
+        regression->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/") + QLatin1String(name));
+    }
+};
+
+}  // namespace
+
+class TForm16Test : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void opensFromTheDiaryInItsFourViews() {
+        Root r;
+        QVERIFY(r.diary->SB_PP->isEnabled());
+        const std::string current_before = r.app.current_trip.path();
+        r.OpenRow("11.03.2014");
+        TForm16& w = *r.regression;
+        QVERIFY(w.isVisible());
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("TRIP 11.03.2014")));
+        QCOMPARE(w.trip()->count, 3601);
+        // the current trip is not touched
+        QCOMPARE(r.app.current_trip.path(), current_before);
+        QCOMPARE(r.app.current_trip.trip().count, 0);
+
+        // phases first: the fit and its text, the shown view's button raised
+        QCOMPARE(w.view(), RegressionView::Phases);
+        QVERIFY(!w.SB_03->autoRaise());
+        QVERIFY(w.SB_01->autoRaise());
+        QVERIFY(w.regressionText(0).startsWith(QStringLiteral("HR = ")));
+        QVERIFY(w.Chart->content().traces.size() >= 4);
+        r.Shot("regression_phases.png");
+
+        // the altitude overlay with its range texts
+        QTest::mouseClick(w.SB_ALT, Qt::LeftButton);
+        bool altitude_text = false;
+        for (const ChartText& t : w.Chart->content().texts)
+            altitude_text = altitude_text || t.text.endsWith(QStringLiteral("[m]"));
+        QVERIFY(altitude_text);
+        r.Shot("regression_phases_altitude.png");
+
+        // zoom and pan over the records
+        QTest::mouseClick(w.SB_ZO, Qt::LeftButton);
+        QCOMPARE(w.visibleWindow().width, 1800);
+        QCOMPARE(w.visibleWindow().start, 900);
+        QCOMPARE(w.Chart->content().x_min, 900.0);
+        QTest::mouseClick(w.SB_ZR, Qt::LeftButton);
+        QCOMPARE(w.visibleWindow().start, 1801);  // held at the end of the trip
+        QTest::mouseClick(w.SB_ZL, Qt::LeftButton);
+        QCOMPARE(w.visibleWindow().start, 601);
+        QTest::mouseClick(w.SB_ZO, Qt::RightButton);
+        QCOMPARE(w.visibleWindow().width, 3600);
+        QCOMPARE(w.visibleWindow().start, 0);
+
+        // the scatter: from the diary its axes are 0..500 W and 100..200 1/min
+        QTest::mouseClick(w.SB_01, Qt::LeftButton);
+        QCOMPARE(w.view(), RegressionView::Scatter);
+        QVERIFY(!w.SB_ZO->isVisible());
+        QCOMPARE(w.Chart->content().x_max, 500.0);
+        QCOMPARE(w.Chart->content().left.min, 100.0);
+        QCOMPARE(w.Chart->content().left.max, 200.0);
+        for (int line = 0; line < 3; ++line)
+            QVERIFY(w.regressionText(line).startsWith(QStringLiteral("HR = ")));
+        r.Shot("regression_scatter.png");
+        // a lag of 10 records (the real drop-down, the real key)
+        w.CB_VS->setFocus();
+        QTest::keyClick(w.CB_VS, Qt::Key_Down);
+        QTest::keyClick(w.CB_VS, Qt::Key_Down);
+        QCOMPARE(w.CB_VS->currentIndex(), 2);
+        QVERIFY(w.regressionText(2).startsWith(QStringLiteral("HR = ")));
+
+        // the drift, with the grid moved by a click into the right tenth
+        QTest::mouseClick(w.SB_04, Qt::LeftButton);
+        QCOMPARE(w.view(), RegressionView::Drift);
+        QVERIFY(w.Chart->content().right.visible);
+        QVERIFY(w.regressionText(0).startsWith(QStringLiteral("HR / POWER =")));
+        QTest::mouseClick(w.Chart, Qt::LeftButton, {},
+                          QPoint(w.Chart->width() - 5, w.Chart->height() / 2));
+        QVERIFY(w.Chart->content().right.grid);
+        QVERIFY(!w.Chart->content().left.grid);
+        r.Shot("regression_drift.png");
+
+        // the heart-rate changes: heart-rate smoothing fixed, power smoothing and lag hidden
+        QTest::mouseClick(w.SB_02, Qt::LeftButton);
+        QCOMPARE(w.view(), RegressionView::Changes);
+        QVERIFY(!w.CB_G_HR->isEnabled());
+        QVERIFY(!w.CB_G_PO->isVisible());
+        QVERIFY(!w.CB_VS->isVisible());
+        QCOMPARE(w.Chart->content().right.min, -60.0);
+        r.Shot("regression_changes.png");
+    }
+
+    void refusesTripsWithoutHeartRateAndLimitsHeartRateTrips() {
+        Root r;
+        r.OpenRow("12.03.2014");
+        QVERIFY(!r.regression->isVisible());
+        QCOMPARE(r.diary->message(),
+                 QString::fromStdString(r.diary->diary().texts().missing_heart_rate));
+
+        // a heart-rate trip opens in the changes view with only its button
+        r.OpenRow("13.03.2014");
+        TForm16& w = *r.regression;
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.view(), RegressionView::Changes);
+        QVERIFY(w.SB_02->isVisible());
+        QVERIFY(!w.SB_01->isVisible() && !w.SB_03->isVisible() && !w.SB_04->isVisible());
+    }
+
+    void sectionWithoutHeartRateSaysSoInTheDrift() {
+        Root r;
+        Trip trip;
+        trip.count = 1201;
+        for (int k = 1; k < trip.count; ++k) {
+            trip.records[static_cast<std::size_t>(k)].time_s = 5 * k;
+            trip.records[static_cast<std::size_t>(k)].power_w = 200 + (k % 50);
+        }
+        r.regression->OpenRange(trip, 101, 1100, QStringLiteral("Clip = test"));
+        TForm16& w = *r.regression;
+        QCOMPARE(w.trip()->count, 1001);
+        QCOMPARE(w.interval(), 5);  // its own; the current trip keeps its interval
+        QCOMPARE(r.app.current_trip.trip().sample_interval_s, 1);
+        QTest::mouseClick(w.SB_04, Qt::LeftButton);
+        QVERIFY(w.Chart->content().traces.empty());
+        QCOMPARE(w.Chart->content().texts.size(), std::size_t(1));
+        QCOMPARE(w.Chart->content().texts[0].text,
+                 QStringLiteral("Keine Herzfrequenz aufgezeichnet"));
+        r.Shot("regression_drift_no_hr.png");
+        // the scatter of a section fits its axes to the data; a constant heart rate of 0 has no
+        // range above 60 and falls back to 100..200
+        QTest::mouseClick(w.SB_01, Qt::LeftButton);
+        QVERIFY(w.Chart->content().x_max < 500);
+        QCOMPARE(w.Chart->content().left.min, 100.0);
+    }
+};
+
+QTEST_MAIN(TForm16Test)
+#include "tform16_test.moc"

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/evaluation_fixture.h"
+#include "cli/cli_run.h"
+#include "support/temp_dir.h"
+#include "trip/deo_file.h"
+
+namespace vx {
+namespace {
+
+using test::RunCli;
+using test::Value;
+
+TEST(CliRegress, FitsOfATripAndTripsWithoutThem) {
+    test::TempDir dir;
+    // heart rate 100 + 0.25 x power with power swinging slowly between 100 and 300 W
+    Trip trip = test::MakeTrip(3601, 1, [](int k, TripRecord& r) {
+        r.power_w = 200 + 100 * std::sin(k * 0.01f);
+        r.heart_rate_bpm = 100 + 0.25f * r.power_w;
+        r.altitude_m = 200;
+    });
+    ASSERT_TRUE(WriteTripPath(dir.file("a.DEO"), trip));
+    const auto r = RunCli(dir.path(), {"regress", dir.file("a.DEO")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    float a = 0, b = 0;
+    ASSERT_EQ(std::sscanf(Value(r.out, "all").c_str(), "%f %f", &a, &b), 2) << r.out;
+    EXPECT_NEAR(a, 100, 1.5);  // the heart rate is smoothed less than the power
+    EXPECT_NEAR(b, 0.25, 0.01);
+    EXPECT_NE(Value(r.out, "rising"), "none");
+    EXPECT_NE(Value(r.out, "drift"), "<missing>");
+    EXPECT_EQ(Value(r.out, "lag"), "0");
+
+    // constant power: no line anywhere; no heart rate: the drift says so
+    Trip flat = test::MakeTrip(600, 1, [](int, TripRecord& r) {
+        r.power_w = 200;
+        r.heart_rate_bpm = 0;
+    });
+    ASSERT_TRUE(WriteTripPath(dir.file("flat.DEO"), flat));
+    const auto f = RunCli(dir.path(), {"regress", dir.file("flat.DEO"), "--lag", "10"});
+    ASSERT_EQ(f.code, 0) << f.err;
+    EXPECT_EQ(Value(f.out, "all"), "none");
+    EXPECT_EQ(Value(f.out, "rising"), "none");
+    EXPECT_EQ(Value(f.out, "drift"), "none");
+    EXPECT_EQ(Value(f.out, "message"), "no heart rate");
+
+    EXPECT_EQ(RunCli(dir.path(), {"regress", dir.file("a.DEO"), "--lag", "-5"}).code, 2);
+    EXPECT_EQ(RunCli(dir.path(), {"regress", dir.file("missing.DEO")}).code, 2);
+}
+
+TEST(CliControl, SpeedPowerAndDescent) {
+    test::TempDir dir;
+    auto number = [](const std::string& s) { return std::stod(s); };
+    const auto p = RunCli(dir.path(), {"control", "--speed", "30"});
+    ASSERT_EQ(p.code, 0) << p.err;
+    EXPECT_NEAR(number(Value(p.out, "power_w")), 192.9, 0.05);
+    const auto s = RunCli(dir.path(), {"control", "--power", "160", "--bike", "2", "--tyre", "0"});
+    ASSERT_EQ(s.code, 0) << s.err;
+    EXPECT_NEAR(number(Value(s.out, "speed_kmh")), 27.89, 0.01);
+    const auto d = RunCli(dir.path(), {"control", "--speed", "30", "--grade", "-8"});
+    ASSERT_EQ(d.code, 0) << d.err;
+    EXPECT_EQ(Value(d.out, "power_w"), "0");
+    EXPECT_NEAR(number(Value(d.out, "brake_w")), 357, 0.5);
+    EXPECT_NEAR(number(Value(d.out, "free_kmh")), 57.3, 0.05);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"control"},
+                                                {"control", "--power", "100", "--speed", "20"},
+                                                {"control", "--power", "100", "--height", "0"},
+                                                {"control", "--power", "100", "--temp", "-273"},
+                                                {"control", "--power", "100", "--bike", "7"},
+                                                {"control", "--power", "abc"}}) {
+        const auto r = RunCli(dir.path(), bad);
+        EXPECT_EQ(r.code, 2) << bad.back();
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+}  // namespace
+}  // namespace vx
