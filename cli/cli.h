@@ -45,6 +45,7 @@ int FitDumpCommand(Context& ctx);
 int DeviceCommand(Context& ctx);
 int ScanCommand(Context& ctx);
 int TotalsCommand(Context& ctx);
+int FitnessCommand(Context& ctx);
 
 // Runs the tool; returns the exit code (0 ok, 2 failure).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
