@@ -24,6 +24,7 @@
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
+#include "views/ui/tform35.h"
 #include "views/ui/tform56.h"
 #include "views/ui/trip_render.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     vx::TForm5 power_scan(app);
     vx::TForm56 zone_bars(app);
     vx::TForm33 calendar(app);
+    vx::TForm35 long_term(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
@@ -187,6 +189,19 @@ int main(int argc, char** argv) {
     calendar.reopen = [&] { main_window.SB_KAL->click(); };
     main_window.openCalendar = [&] { calendar.openFromMainWindow(); };
     main_window.openCalendarSettings = [&] { calendar.openSettingsPanel(); };
+    // the long-term graphs from the main window, the calendar and the evaluation
+    main_window.openLongTermSettings = [&] { long_term.OpenSettings(); };
+    calendar.openLongTerm = [&](const vx::CalendarRange& r) {
+        long_term.OpenCalendar(calendar.model(), r);
+    };
+    evaluation.openLongTerm = [&](const std::vector<std::string>& lines) {
+        long_term.OpenTripList(lines);
+    };
+    evaluation.openLongTermDetail = [&](int p, Qt::MouseButton) {
+        long_term.OpenTripList(evaluation.marked(), p);
+    };
+    long_term.showHelpPage = show_help;
+    long_term.openDiaryDay = [&](double date) { vx::OpenDiaryMarked(diary, app, date, false); };
     device.openPowerModelSettings = [&] {
         power_model.setParameterOnly(true);
         power_model.move(device.pos());
@@ -219,7 +234,8 @@ int main(int argc, char** argv) {
 
     // the program ends with its main window, whatever else is open
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
+                              &srm_import, &tcx_import, &power_model, &device,     &calendar,
+                              &long_term};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;
