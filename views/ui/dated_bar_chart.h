@@ -33,6 +33,9 @@ class DatedBarChart : public QWidget {
     void clearCursor();
 
     double leftMax() const { return left_max_; }
+    bool cursorShown() const { return cursor_on_; }
+    const QString& cursorText() const { return cursor_text_; }
+    int markedBar() const { return marked_; }
     double rightMax() const { return right_max_; }
     bool hasRightAxis() const { return !points_.empty(); }
     int count() const { return static_cast<int>(values_.size()); }
