@@ -131,8 +131,8 @@ void DatedBarChart::paintAxis(QPainter& p, const QRect& plot, double max, bool r
     p.save();
     const QString& title = right ? right_title_ : left_title_;
     if (right) {
-        p.translate(width() - 4, plot.center().y());
-        p.rotate(90);
+        p.translate(width() - fm.descent() - 2, plot.center().y());
+        p.rotate(-90);
     } else {
         p.translate(fm.ascent(), plot.center().y());
         p.rotate(-90);

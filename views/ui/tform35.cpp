@@ -503,7 +503,11 @@ void TForm35::rightAxisEdited() {
 
 void TForm35::showPanel(bool shown) {
     P_G6->setVisible(shown);
-    if (shown) P_G6->raise();
+    if (shown) {
+        P_G6->move(std::max(0, (width() - P_G6->width()) / 2),
+                   std::max(0, (height() - P_G6->height()) / 2));
+        P_G6->raise();
+    }
     charts_->setEnabled(!shown);
     for (QToolButton* b : SB) b->setEnabled(!shown);
     SB_FIT->setEnabled(!shown);
