@@ -234,8 +234,8 @@ int main(int argc, char** argv) {
 
     // the program ends with its main window, whatever else is open
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device,     &calendar,
-                              &long_term};
+                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
+    others << &long_term;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

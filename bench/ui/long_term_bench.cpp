@@ -48,6 +48,9 @@ void BM_LongTermOpen999Trips(benchmark::State& state) {
         benchmark::DoNotOptimize(window.grab().size());
     }
     state.counters["bars"] = static_cast<double>(window.entries().size());
+    // VELOMATIX_BENCH_SHOT=FILE.png keeps a picture of the window for a look
+    if (qEnvironmentVariableIsSet("VELOMATIX_BENCH_SHOT"))
+        window.grab().save(qEnvironmentVariable("VELOMATIX_BENCH_SHOT"));
 }
 BENCHMARK(BM_LongTermOpen999Trips)->Unit(benchmark::kMillisecond);
 

@@ -117,7 +117,8 @@ void DatedBarChart::paintAxis(QPainter& p, const QRect& plot, double max, bool r
     const QFontMetrics fm = p.fontMetrics();
     for (int k = 0; k <= kTicks; ++k) {
         const double v = max * k / kTicks;
-        const int y = plot.bottom() - static_cast<int>(std::lround(plot.height() * k / double(kTicks)));
+        const int y =
+            plot.bottom() - static_cast<int>(std::lround(plot.height() * k / double(kTicks)));
         const QString text = AxisNumber(v, max);
         if (right) {
             p.drawLine(plot.right(), y, plot.right() + 3, y);
@@ -148,13 +149,16 @@ void DatedBarChart::paintLabels(QPainter& p, const QRect& plot) {
     const double label_px = fm.horizontalAdvance(QStringLiteral("00.00.0000")) + 8;
     const int stride = LabelStride(count(), plot.width(), label_px);
     const double slot = static_cast<double>(plot.width()) / count();
+    int last_right = -1000;  // a label clamped into the widget must not cover the one before
     for (int i = 0; i < n; i += stride) {
         const QString& text = (*labels_)[i];
+        const int w = fm.horizontalAdvance(text);
         const int x = plot.left() + static_cast<int>((i + 0.5) * slot);
-        const int left = std::clamp(x - fm.horizontalAdvance(text) / 2, 0,
-                                    std::max(0, width() - fm.horizontalAdvance(text)));
+        const int left = std::clamp(x - w / 2, 0, std::max(0, width() - w));
+        if (left < last_right + 4) continue;
         p.drawLine(x, plot.bottom(), x, plot.bottom() + 3);
         p.drawText(left, plot.bottom() + 4 + fm.ascent(), text);
+        last_right = left + w;
     }
 }
 

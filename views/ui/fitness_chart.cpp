@@ -29,7 +29,9 @@ QColor FitnessColour(int series) {
     }
 }
 
-FitnessChart::FitnessChart(QWidget* parent) : QWidget(parent) { setMinimumSize(300, 200); }
+FitnessChart::FitnessChart(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(300, 200);
+}
 
 void FitnessChart::setSeries(std::vector<FitnessDay> days, QStringList date_texts) {
     days_ = std::move(days);

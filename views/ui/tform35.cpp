@@ -1,9 +1,9 @@
 #include "views/ui/tform35.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QDate>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,7 +22,9 @@ constexpr int kSlotDrawingArea = 0, kSlotText = 9;
 constexpr int kHelpPage = 21, kFitnessHelpPage = 22;
 constexpr int kEditArea = 50;  // the corner squares that edit an axis maximum
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 TripCurve CurveOfQuantity(int code) {
     switch (static_cast<LongTermQuantity>(code)) {
@@ -43,7 +45,9 @@ TripCurve CurveOfQuantity(int code) {
     }
 }
 
-QColor ColourOf(std::int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+QColor ColourOf(std::int32_t c) {
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
 
 }  // namespace
 
@@ -215,9 +219,8 @@ void TForm35::retranslate() {
     G6l_OK->setText(tr("Übernehmen"));
     G6l_NO->setText(tr("Verwerfen"));
     ZDP_SB->setText(tr("Schließen"));
-    Ch_FIT->setTexts(tr("Fitness, Ermüdung und Form"),
-                     {QStringLiteral("TSS™"), tr("Fitness (CTL)"), tr("Ermüdung (ATL)"),
-                      tr("Form (TSB)")});
+    Ch_FIT->setTexts(tr("Fitness, Ermüdung und Form"), {QStringLiteral("TSS™"), tr("Fitness (CTL)"),
+                                                        tr("Ermüdung (ATL)"), tr("Form (TSB)")});
     for (int j = 0; j < kLongTermCharts; ++j) applyTitles(j);
     updateCaption();
 }
@@ -228,7 +231,8 @@ void TForm35::changeEvent(QEvent* e) {
 }
 
 void TForm35::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(fitness_ ? kFitnessHelpPage : kHelpPage);
+    if (e->key() == Qt::Key_F5 && showHelpPage)
+        showHelpPage(fitness_ ? kFitnessHelpPage : kHelpPage);
     if (e->key() == Qt::Key_Escape) {
         for (QLineEdit* f : E) f->hide();
         E_11->hide();
@@ -326,9 +330,9 @@ void TForm35::collect() {
             entries_ = CollectTripEntries(trip_lines_, 0, trip_lines_.size(), flags);
             break;
         case LongTermMode::Plain:
-            entries_ = CollectTripEntries(app_.trips.list.lines, plain_start_,
-                                          std::min(plain_count_, app_.trips.list.entry_count()),
-                                          flags);
+            entries_ =
+                CollectTripEntries(app_.trips.list.lines, plain_start_,
+                                   std::min(plain_count_, app_.trips.list.entry_count()), flags);
             break;
     }
     labels_->clear();
@@ -341,19 +345,19 @@ void TForm35::updateCaption() {
     QString first, last;
     if (mode_ == LongTermMode::Settings) {
         first = last = (app_.settings.unit_flags & kUnitUsDate) ? QStringLiteral("mm/tt/jjjj")
-                                                                 : QStringLiteral("tt.mm.jjjj");
+                                                                : QStringLiteral("tt.mm.jjjj");
     } else if (!entries_.empty()) {
         first = Q(entries_.front().date_text);
         last = Q(entries_.back().date_text);
     }
     if (fitness_) {
         const auto& days = Ch_FIT->days();
-        setWindowTitle(days.empty() ? tr("Fitness, Ermüdung und Form")
-                                    : tr("Fitness, Ermüdung und Form von %1 bis %2")
-                                          .arg(Q(CalendarDateText(days.front().date,
-                                                                  app_.settings.unit_flags)),
-                                               Q(CalendarDateText(days.back().date,
-                                                                  app_.settings.unit_flags))));
+        setWindowTitle(
+            days.empty()
+                ? tr("Fitness, Ermüdung und Form")
+                : tr("Fitness, Ermüdung und Form von %1 bis %2")
+                      .arg(Q(CalendarDateText(days.front().date, app_.settings.unit_flags)),
+                           Q(CalendarDateText(days.back().date, app_.settings.unit_flags))));
         return;
     }
     setWindowTitle(tr("Auswertung von %1 bis %2").arg(first, last));
@@ -396,7 +400,8 @@ void TForm35::applyTitles(int j) {
     const QString name = quantityName(c.quantity);
     const QString axis_name =
         c.quantity == static_cast<int>(LongTermQuantity::Cadence) ? QStringLiteral("RPM") : name;
-    Ch[j]->setTitles(name, axis_name + Q(QuantityUnit(c.quantity, c.percent, app_.settings.unit_flags)),
+    Ch[j]->setTitles(name,
+                     axis_name + Q(QuantityUnit(c.quantity, c.percent, app_.settings.unit_flags)),
                      j == 0 ? QStringLiteral(" t [min]") : QString());
 }
 
@@ -536,7 +541,9 @@ void TForm35::G6l_NOClick() {
 
 // ---- fitness ----
 
-void TForm35::SB_FITClick() { showFitness(!fitness_); }
+void TForm35::SB_FITClick() {
+    showFitness(!fitness_);
+}
 
 void TForm35::showFitness(bool shown) {
     fitness_ = shown;
@@ -547,11 +554,13 @@ void TForm35::showFitness(bool shown) {
     for (QToolButton* b : SB) b->setVisible(!shown);
     if (shown) {
         const QDate today = QDate::currentDate();
-        std::vector<FitnessDay> days = FitnessSeries(TripLoads(app_.trips.list, app_.trips.store),
-                                                     SerialDate(today.year(), today.month(), today.day()));
+        std::vector<FitnessDay> days =
+            FitnessSeries(TripLoads(app_.trips.list, app_.trips.store),
+                          SerialDate(today.year(), today.month(), today.day()));
         QStringList dates;
         dates.reserve(static_cast<qsizetype>(days.size()));
-        for (const FitnessDay& d : days) dates << Q(CalendarDateText(d.date, app_.settings.unit_flags));
+        for (const FitnessDay& d : days)
+            dates << Q(CalendarDateText(d.date, app_.settings.unit_flags));
         Ch_FIT->setColours(colour(kSlotDrawingArea), colour(kSlotText));
         Ch_FIT->setSeries(std::move(days), dates);
         L_FIT->setText(Ch_FIT->days().empty() ? tr("Keine Fahrten mit TSS™") : QString());

@@ -104,7 +104,8 @@ struct Program {
 
     void Shot(const QString& name) const {
         QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
-        graphs->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/") + name + QStringLiteral(".png"));
+        graphs->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/") + name +
+                            QStringLiteral(".png"));
     }
 };
 
@@ -124,7 +125,8 @@ class TForm35Test : public QObject {
         QCOMPARE(p.graphs->mode(), LongTermMode::Settings);
         QVERIFY(p.graphs->P_G6->isVisible());
         QVERIFY(!p.chart(0)->isEnabled());
-        QCOMPARE(p.graphs->windowTitle(), QStringLiteral("Auswertung von tt.mm.jjjj bis tt.mm.jjjj"));
+        QCOMPARE(p.graphs->windowTitle(),
+                 QStringLiteral("Auswertung von tt.mm.jjjj bis tt.mm.jjjj"));
         QCOMPARE(p.graphs->entries().size(), std::size_t(3));
         QCOMPARE(p.chart(0)->count(), 3);
         QCOMPARE(p.graphs->chartData(1).quantity, 1);  // power
@@ -199,7 +201,8 @@ class TForm35Test : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(p.graphs.get()));
         QCOMPARE(p.graphs->mode(), LongTermMode::TripList);
         QCOMPARE(p.chart(0)->count(), 3);
-        QCOMPARE(p.graphs->windowTitle(), QStringLiteral("Auswertung von 11.03.2014 bis 13.03.2014"));
+        QCOMPARE(p.graphs->windowTitle(),
+                 QStringLiteral("Auswertung von 11.03.2014 bis 13.03.2014"));
 
         // a bar: its value, the trip selected, the chart panel asked for
         p.ClickBar(3, 1);
@@ -242,8 +245,8 @@ class TForm35Test : public QObject {
         {
             // the pointer moved over the plot (QTest moves only the screen cursor here)
             const QPointF at(plot.left() + 30, y);
-            QMouseEvent move(QEvent::MouseMove, at, c3->mapToGlobal(at), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, at, c3->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(c3, &move);
         }
         QCOMPARE(c3->cursorText(), QString::fromStdString(LeftCursorText(
@@ -276,8 +279,9 @@ class TForm35Test : public QObject {
         const auto& days = p.graphs->Ch_FIT->days();
         QVERIFY(days.size() > 365);
         QCOMPARE(days[0].tss, p.app.trips.store.summaries[p.graphs->entries()[0].trip_number].tss);
-        QTest::mouseClick(p.graphs->Ch_FIT, Qt::LeftButton, {},
-                          QPoint(p.graphs->Ch_FIT->dayX(0), p.graphs->Ch_FIT->plotRect().center().y()));
+        QTest::mouseClick(
+            p.graphs->Ch_FIT, Qt::LeftButton, {},
+            QPoint(p.graphs->Ch_FIT->dayX(0), p.graphs->Ch_FIT->plotRect().center().y()));
         QVERIFY(p.graphs->L_FIT->text().startsWith(QStringLiteral("11.03.2014")));
         QTest::keyClick(p.graphs.get(), Qt::Key_F5);
         QTest::mouseClick(p.graphs->SB_FIT, Qt::LeftButton);
