@@ -39,6 +39,14 @@ const std::vector<Command>& Commands() {
          "the time-weighted NP of the day; an NP above 2000 W counts as 0. Figures come from the\n"
          "summary store only. --from and --to keep the days and the weeks that touch the range.\n",
          CalendarCommand},
+        {"fitness", "print the rider's daily TSS with fitness, fatigue and form",
+         "usage: velomatix-cli [--data DIR] fitness [--rider NAME]\n"
+         "Prints rider, days and one line \"fitness: YYYY-MM-DD TSS CTL ATL TSB\" per day from\n"
+         "the day of the first trip to today: TSS the sum of the day's trips (0 without),\n"
+         "fitness CTL = CTL(d-1) + (TSS - CTL(d-1)) / 42, fatigue ATL = ATL(d-1) + (TSS -\n"
+         "ATL(d-1)) / 7, form TSB = CTL(d-1) - ATL(d-1), all 0 before the first trip. Every\n"
+         "sport counts; an NP above 2000 W counts as TSS 0. Figures come from the summary store.\n",
+         FitnessCommand},
         {"import", "import a trip file into the rider's folder and trip list",
          "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect semicolon|comma]\n"
          "                     [--sport 0|1|2] [--no-stops] [--no-alt-correction]\n"

@@ -63,6 +63,8 @@ Settings DefaultSettings() {
     s.zone_colours = {Rgb(0, 0, 0),     Rgb(0, 128, 0), Rgb(0, 255, 0), Rgb(255, 255, 0),
                       Rgb(238, 102, 0), Rgb(255, 0, 0), Rgb(224, 0, 0), Rgb(192, 0, 0),
                       Rgb(160, 0, 0),   Rgb(0, 0, 255), Rgb(0, 255, 255), 0, 0, 0, 0};
+    // long-term graphs: chart j shows quantity j in absolute values; the calendar's week choice 3
+    s.long_term = {0, 1, 2, 3, 4, 5, 3, 0, 0, 0, 0, 0, 0, 3};
     return s;
 }
 

@@ -99,6 +99,9 @@ TForm4::TForm4(AppState& app, TForm10& pie, QWidget* parent)
     connect(SB_TGRAF, &QToolButton::clicked, this, &TForm4::SB_TGRAFClick);
     connect(SB_TGRAF, &CommandButton::rightClicked, this, &TForm4::SB_TGRAFRightClick);
     connect(SB_Po_Gew, &QToolButton::clicked, this, &TForm4::SB_Po_GewClick);
+    connect(SB_G6, &QToolButton::clicked, this, [this] {
+        if (openLongTerm) openLongTerm(marked_);
+    });
     connect(LBox, &QListWidget::itemClicked, this, &TForm4::LBoxClick);
     retranslate();
     resize(1000, 640);
@@ -114,7 +117,9 @@ void TForm4::retranslate() {
     SB_TIME->setText(tr("Alle Zeiten"));
     SB_G6->setText(tr("Langzeit"));
     SB_TIME->setToolTip(tr("In dieser Version nicht verfügbar"));
-    SB_G6->setToolTip(tr("In dieser Version nicht verfügbar"));
+    SB_G6->setEnabled(static_cast<bool>(openLongTerm));
+    SB_G6->setToolTip(openLongTerm ? tr("Langzeitdiagramme der markierten Fahrten")
+                                   : tr("In dieser Version nicht verfügbar"));
     SB_Po_GewClick();  // its caption follows the per-weight mode
     if (!marked_.empty())
         setWindowTitle(tr("Auswertung von %1 bis %2")

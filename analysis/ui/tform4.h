@@ -39,7 +39,8 @@ class TForm4 : public QWidget {
     std::array<QLabel*, kTotalsLines> ZD{};
     QFrame* P_AWZ;
     CommandButton *SB_AWZ, *SB_PGRAF, *SB_SGRAF, *SB_DGRAF, *SB_TGRAF, *SB_Po_Gew;
-    // The all-time scan and the long-term graphs: not available in this version.
+    // The all-time scan: not available in this version. The long-term graphs: while
+    // openLongTerm is connected.
     CommandButton *SB_TIME, *SB_G6;
     QChartView* Chart;
     QListWidget* LBox;
@@ -50,6 +51,10 @@ class TForm4 : public QWidget {
     // A click with a button other than the left one on the point of list position p: the
     // long-term graphs' detail of that entry.
     std::function<void(int, Qt::MouseButton)> openLongTermDetail;
+    // The long-term graphs for the marked list (SB_G6).
+    std::function<void(const std::vector<std::string>&)> openLongTerm;
+    // The marked list lines, in list order.
+    const std::vector<std::string>& marked() const { return marked_; }
 
     // The charts' series in legend order (bar sets first, then lines) and whether one is shown.
     int ChartSeriesCount() const;

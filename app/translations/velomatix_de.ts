@@ -2200,6 +2200,105 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm35</name>
+    <message>
+        <source>Strecke</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Höhenmeter</source>
+        <translation>Höhenmeter</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz</source>
+        <translation>Trittfrequenz</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Diagramm vergrößern</source>
+        <translation>Diagramm vergrößern</translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation>Fitness</translation>
+    </message>
+    <message>
+        <source>Fitness, Ermüdung und Form</source>
+        <translation>Fitness, Ermüdung und Form</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagramm %1</translation>
+    </message>
+    <message>
+        <source>absolut</source>
+        <translation>absolut</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fitness (CTL)</source>
+        <translation>Fitness (CTL)</translation>
+    </message>
+    <message>
+        <source>Ermüdung (ATL)</source>
+        <translation>Ermüdung (ATL)</translation>
+    </message>
+    <message>
+        <source>Form (TSB)</source>
+        <translation>Form (TSB)</translation>
+    </message>
+    <message>
+        <source>Fitness, Ermüdung und Form von %1 bis %2</source>
+        <translation>Fitness, Ermüdung und Form von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Keine Fahrten mit TSS™</source>
+        <translation>Keine Fahrten mit TSS™</translation>
+    </message>
+    <message>
+        <source>%1   TSS™ %2   Fitness (CTL) %3   Ermüdung (ATL) %4   Form (TSB) %5</source>
+        <translation>%1   TSS™ %2   Fitness (CTL) %3   Ermüdung (ATL) %4   Form (TSB) %5</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm4</name>
     <message>
         <source>Summen</source>
@@ -2300,6 +2399,10 @@
     <message>
         <source>In dieser Version nicht verfügbar</source>
         <translation>In dieser Version nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Langzeitdiagramme der markierten Fahrten</source>
+        <translation>Langzeitdiagramme der markierten Fahrten</translation>
     </message>
 </context>
 <context>

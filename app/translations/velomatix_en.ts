@@ -2200,6 +2200,105 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm35</name>
+    <message>
+        <source>Strecke</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Höhenmeter</source>
+        <translation>Ascent</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Diagramm vergrößern</source>
+        <translation>Enlarge the chart</translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation>Fitness</translation>
+    </message>
+    <message>
+        <source>Fitness, Ermüdung und Form</source>
+        <translation>Fitness, fatigue and form</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Chart %1</translation>
+    </message>
+    <message>
+        <source>absolut</source>
+        <translation>absolute</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fitness (CTL)</source>
+        <translation>Fitness (CTL)</translation>
+    </message>
+    <message>
+        <source>Ermüdung (ATL)</source>
+        <translation>Fatigue (ATL)</translation>
+    </message>
+    <message>
+        <source>Form (TSB)</source>
+        <translation>Form (TSB)</translation>
+    </message>
+    <message>
+        <source>Fitness, Ermüdung und Form von %1 bis %2</source>
+        <translation>Fitness, fatigue and form from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Keine Fahrten mit TSS™</source>
+        <translation>No trips with TSS™</translation>
+    </message>
+    <message>
+        <source>%1   TSS™ %2   Fitness (CTL) %3   Ermüdung (ATL) %4   Form (TSB) %5</source>
+        <translation>%1   TSS™ %2   Fitness (CTL) %3   Fatigue (ATL) %4   Form (TSB) %5</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm4</name>
     <message>
         <source>Summen</source>
@@ -2300,6 +2399,10 @@
     <message>
         <source>In dieser Version nicht verfügbar</source>
         <translation>Not available in this version</translation>
+    </message>
+    <message>
+        <source>Langzeitdiagramme der markierten Fahrten</source>
+        <translation>Long-term charts of the marked trips</translation>
     </message>
 </context>
 <context>

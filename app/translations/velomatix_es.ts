@@ -2200,6 +2200,105 @@
     </message>
 </context>
 <context>
+    <name>vx::TForm35</name>
+    <message>
+        <source>Strecke</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Höhenmeter</source>
+        <translation>Desnivel</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz</source>
+        <translation>Cadencia</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Arbeit</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Diagramm vergrößern</source>
+        <translation>Ampliar el gráfico</translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation>Forma física</translation>
+    </message>
+    <message>
+        <source>Fitness, Ermüdung und Form</source>
+        <translation>Forma física, fatiga y frescura</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Gráfico %1</translation>
+    </message>
+    <message>
+        <source>absolut</source>
+        <translation>absoluto</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fitness (CTL)</source>
+        <translation>Forma física (CTL)</translation>
+    </message>
+    <message>
+        <source>Ermüdung (ATL)</source>
+        <translation>Fatiga (ATL)</translation>
+    </message>
+    <message>
+        <source>Form (TSB)</source>
+        <translation>Frescura (TSB)</translation>
+    </message>
+    <message>
+        <source>Fitness, Ermüdung und Form von %1 bis %2</source>
+        <translation>Forma física, fatiga y frescura del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Keine Fahrten mit TSS™</source>
+        <translation>Ningún recorrido con TSS™</translation>
+    </message>
+    <message>
+        <source>%1   TSS™ %2   Fitness (CTL) %3   Ermüdung (ATL) %4   Form (TSB) %5</source>
+        <translation>%1   TSS™ %2   Forma física (CTL) %3   Fatiga (ATL) %4   Frescura (TSB) %5</translation>
+    </message>
+</context>
+<context>
     <name>vx::TForm4</name>
     <message>
         <source>Summen</source>
@@ -2300,6 +2399,10 @@
     <message>
         <source>In dieser Version nicht verfügbar</source>
         <translation>No disponible en esta versión</translation>
+    </message>
+    <message>
+        <source>Langzeitdiagramme der markierten Fahrten</source>
+        <translation>Gráficos a largo plazo de los recorridos marcados</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "views/ui/tform34.h"
 #include "views/ui/tform40.h"
 #include "views/ui/tform31.h"
+#include "views/ui/tform35.h"
 #include "views/ui/tform56.h"
 #include "views/ui/trip_render.h"
 
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     vx::TForm40 table(app);
     vx::TForm33 calendar(app);
     vx::TForm34 charts(app);
+    vx::TForm35 long_term(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
@@ -261,6 +263,20 @@ int main(int argc, char** argv) {
     calendar.reopen = [&] { main_window.SB_KAL->click(); };
     main_window.openCalendar = [&] { calendar.openFromMainWindow(); };
     main_window.openCalendarSettings = [&] { calendar.openSettingsPanel(); };
+    // the long-term graphs from the main window, the calendar and the evaluation
+    main_window.openLongTermSettings = [&] { long_term.OpenSettings(); };
+    calendar.openLongTerm = [&](const vx::CalendarRange& r) {
+        long_term.OpenCalendar(calendar.model(), r);
+    };
+    evaluation.openLongTerm = [&](const std::vector<std::string>& lines) {
+        long_term.OpenTripList(lines);
+    };
+    evaluation.openLongTermDetail = [&](int p, Qt::MouseButton) {
+        long_term.OpenTripList(evaluation.marked(), p);
+    };
+    long_term.showHelpPage = show_help;
+    long_term.openDiaryDay = [&](double date) { vx::OpenDiaryMarked(diary, app, date, false); };
+    long_term.openChartPanel = [&](int, const std::string& line) { charts.showListedTrip(line); };
     device.openPowerModelSettings = [&] {
         power_model.setParameterOnly(true);
         power_model.move(device.pos());
@@ -301,7 +317,7 @@ int main(int argc, char** argv) {
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
                               &srm_import, &tcx_import, &power_model, &device,     &calendar,
                               &charts};
-    others << &user_display << &table << &comparison << &control << &regression;
+    others << &user_display << &table << &comparison << &control << &regression << &long_term;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -169,7 +169,7 @@ void TForm1::build() {
     buildColourPanel();
 
     // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_BRE2, SB_DEF_MAIL, SB_G6, SB_TO_COL,
+    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_BRE2, SB_DEF_MAIL, SB_TO_COL,
                              SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
         markUnavailable(b);
 
@@ -185,6 +185,10 @@ void TForm1::build() {
                 return;
             if (*open) (*open)();
         });
+    connect(SB_G6, &QToolButton::clicked, this, [this] {
+        hidePanels();
+        if (riderChecked() && openLongTermSettings) openLongTermSettings();
+    });
     connect(SB_U_DATA, &QToolButton::clicked, this, &TForm1::SB_U_DATAClick);
     connect(SB_D1, &QToolButton::clicked, this, &TForm1::SB_D1Click);
     connect(SB_D1, &CommandButton::rightClicked, this, &TForm1::SB_D1RightClick);

@@ -113,6 +113,8 @@ class TForm1 : public QWidget {
     std::function<void()> closeDiary;
     // The calendar (SB_KAL) and the calendar with its settings panel (SB_CAL_NEW).
     std::function<void()> openCalendar, openCalendarSettings;
+    // The long-term graphs in their settings mode.
+    std::function<void()> openLongTermSettings;
     // The import windows of the data sources, started by the download button.
     std::map<DataSource, std::function<void()>> importers;
     // The device window with its tag (1 clear the device's memory).

@@ -245,7 +245,11 @@ void TForm33::build() {
     SB_SEL = tool("SB_SEL");
     SB_NW = tool("SB_NW");
     SB_G6 = tool("SB_G6");
-    SB_G6->setEnabled(false);  // the long-term graphs window comes later
+    connect(SB_G6, &QToolButton::clicked, this, [this] {
+        if (model_.empty() || !openLongTerm) return;
+        openLongTerm(LongTermRange(model_, CalGrid->bottomVisibleRow(),
+                                   app_.settings.long_term[kWeekChoiceSlot]));
+    });
     L_Legend = new QLabel(this);
     L_Legend->setObjectName(QStringLiteral("L_Legend"));
     L_Legend->setFixedHeight(25);

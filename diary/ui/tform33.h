@@ -82,6 +82,8 @@ class TForm33 : public QWidget {
     std::function<void(const ZonePieContent&)> showZonePie;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
+    // The long-term graphs over the weeks of the range (SB_G6).
+    std::function<void(const CalendarRange&)> openLongTerm;
     // Reopened through the main window's calendar command after the sport filter changed.
     std::function<void()> reopen;
 

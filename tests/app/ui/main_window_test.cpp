@@ -416,8 +416,8 @@ class MainWindowTest : public QObject {
                           QStringLiteral(".png"));
             w.openLanguagePanel();
         }
-        QVERIFY(!w.SB_G6->isEnabled());
-        QVERIFY(w.SB_G6->toolTip().endsWith(QStringLiteral(" (noch nicht verfügbar)")));
+        QVERIFY(!w.SB_DEF_MAIL->isEnabled());
+        QVERIFY(w.SB_DEF_MAIL->toolTip().endsWith(QStringLiteral(" (noch nicht verfügbar)")));
     }
 
     void f5OpensPageZeroOrFourAfterTheToolPanel() {
