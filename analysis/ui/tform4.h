@@ -39,7 +39,7 @@ class TForm4 : public QWidget {
     std::array<QLabel*, kTotalsLines> ZD{};
     QFrame* P_AWZ;
     CommandButton *SB_AWZ, *SB_PGRAF, *SB_SGRAF, *SB_DGRAF, *SB_TGRAF, *SB_Po_Gew;
-    // The all-time scan and the long-term graphs: not available in this version.
+    // The all-time scan; the long-term graphs: not available in this version.
     CommandButton *SB_TIME, *SB_G6;
     QChartView* Chart;
     QListWidget* LBox;
@@ -50,6 +50,8 @@ class TForm4 : public QWidget {
     // A click with a button other than the left one on the point of list position p: the
     // long-term graphs' detail of that entry.
     std::function<void(int, Qt::MouseButton)> openLongTermDetail;
+    // The value-duration scan of the same list (list lines, sport filter).
+    std::function<void(const std::vector<std::string>&, int)> openAllTimeScan;
 
     // The charts' series in legend order (bar sets first, then lines) and whether one is shown.
     int ChartSeriesCount() const;

@@ -8,6 +8,9 @@
 #include "analysis/ui/tform4.h"
 #include "analysis/ui/tform400.h"
 #include "analysis/ui/tform5.h"
+#include "analysis/ui/tform51.h"
+#include "analysis/ui/tform52.h"
+#include "analysis/ui/tform8.h"
 #include "app/language_file.h"
 #include "app/startup.h"
 #include "app/ui/application.h"
@@ -122,6 +125,9 @@ int main(int argc, char** argv) {
     vx::TForm4 evaluation(app, zone_pie);
     vx::TForm5 power_scan(app);
     vx::TForm56 zone_bars(app);
+    vx::TForm8 all_time_scan(app);
+    vx::TForm51 grade_scan(app);
+    vx::TForm52 scatter(app);
     vx::TForm33 calendar(app);
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
@@ -156,6 +162,13 @@ int main(int argc, char** argv) {
     diary.openZoneBars = [&](const std::vector<std::string>& lines, int sport_filter) {
         zone_bars.Open(lines, sport_filter);
     };
+    diary.openGradeScan = [&](const std::vector<std::string>& lines) { grade_scan.Open(lines); };
+    diary.openScatter = [&](const vx::Trip& trip, const QString& title) {
+        scatter.Open(trip, title);
+    };
+    evaluation.openAllTimeScan = [&](const std::vector<std::string>& lines, int sport_filter) {
+        all_time_scan.Open(lines, sport_filter);
+    };
     auto show_help = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
@@ -164,6 +177,9 @@ int main(int argc, char** argv) {
     evaluation.showHelpPage = show_help;
     power_scan.showHelpPage = show_help;
     zone_bars.showHelpPage = show_help;
+    all_time_scan.showHelpPage = show_help;
+    grade_scan.showHelpPage = show_help;
+    scatter.showHelpPage = show_help;
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
@@ -218,8 +234,9 @@ int main(int argc, char** argv) {
     };
 
     // the program ends with its main window, whatever else is open
-    QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
-                              &srm_import, &tcx_import, &power_model, &device,     &calendar};
+    QList<QWidget*> others = {&help,          &diary,      &trip_view,   &fit_import, &hrm_import,
+                              &srm_import,    &tcx_import, &power_model, &device,     &calendar,
+                              &all_time_scan, &grade_scan, &scatter};
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

@@ -60,11 +60,12 @@ void TForm3::build() {
     SB_SOZA->hide();
     SB_STAT = button("SB_STAT");
     SB_PT = button("SB_PT");
+    SB_GD = button("SB_GD");
     SB_PA = button("SB_PA");
     SB_STA2 = button("SB_STA2");
     strip->addStretch(1);
     // the data table, the comparison and the analyses come with their windows
-    for (CommandButton* b : {SB_DATEN, SB_GRA2, SB_PRS, SB_PP}) b->setEnabled(false);
+    for (CommandButton* b : {SB_DATEN, SB_GRA2, SB_PP}) b->setEnabled(false);
 
     L_MSG = new QLabel(this);
     L_MSG->setObjectName(QStringLiteral("L_MSG"));
@@ -210,6 +211,7 @@ void TForm3::build() {
     connect(SB_PT, &QToolButton::clicked, this, &TForm3::SB_PTClick);
     connect(SB_PA, &QToolButton::clicked, this, &TForm3::SB_PAClick);
     connect(SB_STA2, &QToolButton::clicked, this, &TForm3::SB_STA2Click);
+    connectDistributions();
     auto sort_button = [this](bool ascending) {
         sort_ascending_ = ascending;
         LB_SORT->clear();
@@ -316,8 +318,7 @@ void TForm3::retranslate() {
     set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt"));
     set(SB_GRA2, tr("Vergleich"),
         tr("2 Fahrten grafisch vergleichen") + tr(" (noch nicht verfügbar)"));
-    set(SB_PRS, tr("P/RPM"),
-        tr("Leistung/RPM Leistung/Geschwindigkeit analysieren") + tr(" (noch nicht verfügbar)"));
+    retranslateDistributions();
     set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls") + tr(" (noch nicht verfügbar)"));
     set(SB_TRIP_KILL, tr("Löschen"), tr("Fahrt löschen"));
     set(SB_NO_RIDE, tr("Eintrag"), tr("Dateneingabe für Läufer/Schwimmer"));
