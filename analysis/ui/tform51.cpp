@@ -396,7 +396,7 @@ void TForm51::drawScatter() {
         }
         c->series.push_back(std::move(points));
         const GradientAxis g = ProfileGradientAxis(scan);
-        c->x = {0, max_value, axis, {}, 0, {}};
+        c->x = {0, max_value * 1.05, axis, {}, 0, {}};  // the largest values not on the frame
         c->y = {g.lo,
                 user_max_ > 0 ? std::max(user_max_, g.lo + 1) : g.hi,
                 tr("Steigung") + " [%]",
