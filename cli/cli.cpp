@@ -121,10 +121,15 @@ const std::vector<Command>& Commands() {
          "records N..M as a selection (M defaults to the trip's last record). A trip (or range)\n"
          "whose temperature samples all read 0 has none: its averages print as \"-\".\n",
          SummaryCommand},
-        {"scan", "power scans of DEO trip files: power profile, time above power, zone times",
+        {"scan",
+         "scans of DEO trip files: power profile, time above power, zone times, value-duration "
+         "curves, gradient distribution",
          "usage: velomatix-cli [--data DIR] scan profile FILE.DEO...\n"
          "       velomatix-cli [--data DIR] scan above FILE.DEO [--smoothing 0..9]\n"
          "       velomatix-cli [--data DIR] scan zones FILE.DEO...\n"
+         "       velomatix-cli [--data DIR] scan values FILE.DEO --quantity power|hr|speed|cadence\n"
+         "                                  [--percent]\n"
+         "       velomatix-cli [--data DIR] scan grade FILE.DEO...\n"
          "profile prints trips and one line \"profile: DURATION_S BEST_W\" per window length:\n"
          "the best mean power over that duration; with several files the best over all of them\n"
          "at each duration. above prints smoothing, max_w and one line \"above: LEVEL_W SECONDS\"\n"
@@ -133,7 +138,15 @@ const std::vector<Command>& Commands() {
          "total_s and one line \"zone.K: SECONDS PERCENT\" per zone shown, summed over the\n"
          "files (power trips by power, heart-rate trips by heart rate, each with its own\n"
          "bounds; a value on a bound counts to the lower zone). Files need 60 records or more;\n"
-         "profile and above need trips with power.\n",
+         "profile and above need trips with power.\n"
+         "values prints quantity, unit, samples, max and one line \"level: LEVEL TOTAL\" per class\n"
+         "from the highest one reached down to the lowest: the time in seconds (with --percent\n"
+         "the percent of the trip's samples) spent at or above LEVEL (10 W classes for power,\n"
+         "classes of one 1/min, km/h or mph for the others; power of 2500 W and more is not\n"
+         "counted). grade prints per file file, distance_km and one line \"grade: PERCENT KM\"\n"
+         "per 0.1 % gradient class with distance, +15 % down to -15 % (steeper grades count in\n"
+         "the end classes); one file takes the one-trip rule (a stop keeps the last gradient),\n"
+         "several files the rule of several trips.\n",
          ScanCommand},
         {"totals", "totals of marked trips: distance, time, NP, IF, TSS, averages and maxima",
          "usage: velomatix-cli [--data DIR] totals NUMBER... [--rider NAME]\n"

@@ -1,4 +1,5 @@
-// velomatix-cli scan profile|above|zones FILE.DEO...: the power scans of trip files.
+// velomatix-cli scan profile|above|zones FILE.DEO...: the power scans of trip files (values
+// and grade: distribution_command.cpp).
 #include <charconv>
 #include <map>
 #include <memory>
@@ -97,9 +98,19 @@ int Zones(Context& ctx, const std::vector<std::string>& files, const Settings& s
 
 }  // namespace
 
+int ValuesScan(Context& ctx, const std::vector<std::string>& args, const Settings& settings);
+int GradeScan(Context& ctx, const std::vector<std::string>& files, const Settings& settings);
+
 int ScanCommand(Context& ctx) {
-    if (ctx.args.empty()) return Fail(ctx, "scan needs profile, above or zones (see scan --help)");
+    if (ctx.args.empty())
+        return Fail(ctx, "scan needs profile, above, zones, values or grade (see scan --help)");
     const std::string mode = ctx.args[0];
+    if (mode == "values" || mode == "grade") {
+        Settings settings = DefaultSettings();
+        ReadSettings(SettingsPath(ctx), settings, nullptr);
+        const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
+        return mode == "values" ? ValuesScan(ctx, rest, settings) : GradeScan(ctx, rest, settings);
+    }
     std::vector<std::string> files;
     int smoothing = 0;
     for (std::size_t i = 1; i < ctx.args.size(); ++i) {
@@ -123,7 +134,7 @@ int ScanCommand(Context& ctx) {
     if (mode == "profile") return Profile(ctx, files, settings);
     if (mode == "above") return Above(ctx, files, smoothing, settings);
     if (mode == "zones") return Zones(ctx, files, settings);
-    return Fail(ctx, "scan needs profile, above or zones, not " + mode);
+    return Fail(ctx, "scan needs profile, above, zones, values or grade, not " + mode);
 }
 
 }  // namespace vx::cli

@@ -56,7 +56,6 @@ TForm4::TForm4(AppState& app, TForm10& pie, QWidget* parent)
     SB_Po_Gew->setCheckable(true);
     SB_TIME = button("SB_TIME");
     SB_G6 = button("SB_G6");
-    SB_TIME->setEnabled(false);
     SB_G6->setEnabled(false);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -102,6 +101,9 @@ TForm4::TForm4(AppState& app, TForm10& pie, QWidget* parent)
     connect(SB_G6, &QToolButton::clicked, this, [this] {
         if (openLongTerm) openLongTerm(marked_);
     });
+    connect(SB_TIME, &QToolButton::clicked, this, [this] {
+        if (openAllTimeScan) openAllTimeScan(marked_, sport_filter_);
+    });
     connect(LBox, &QListWidget::itemClicked, this, &TForm4::LBoxClick);
     retranslate();
     resize(1000, 640);
@@ -116,7 +118,7 @@ void TForm4::retranslate() {
     SB_TGRAF->setToolTip(tr("Rechte Maustaste: Leistungsspitzen"));
     SB_TIME->setText(tr("Alle Zeiten"));
     SB_G6->setText(tr("Langzeit"));
-    SB_TIME->setToolTip(tr("In dieser Version nicht verfügbar"));
+    SB_TIME->setToolTip(tr("Zeit über jedem Wert von Leistung, Puls, Geschwindigkeit, RPM"));
     SB_G6->setEnabled(static_cast<bool>(openLongTerm));
     SB_G6->setToolTip(openLongTerm ? tr("Langzeitdiagramme der markierten Fahrten")
                                    : tr("In dieser Version nicht verfügbar"));

@@ -39,8 +39,8 @@ class TForm4 : public QWidget {
     std::array<QLabel*, kTotalsLines> ZD{};
     QFrame* P_AWZ;
     CommandButton *SB_AWZ, *SB_PGRAF, *SB_SGRAF, *SB_DGRAF, *SB_TGRAF, *SB_Po_Gew;
-    // The all-time scan: not available in this version. The long-term graphs: while
-    // openLongTerm is connected.
+    // The all-time scan (value-duration curves) and the long-term graphs (while openLongTerm
+    // is connected).
     CommandButton *SB_TIME, *SB_G6;
     QChartView* Chart;
     QListWidget* LBox;
@@ -55,6 +55,8 @@ class TForm4 : public QWidget {
     std::function<void(const std::vector<std::string>&)> openLongTerm;
     // The marked list lines, in list order.
     const std::vector<std::string>& marked() const { return marked_; }
+    // The value-duration scan of the same list (list lines, sport filter).
+    std::function<void(const std::vector<std::string>&, int)> openAllTimeScan;
 
     // The charts' series in legend order (bar sets first, then lines) and whether one is shown.
     int ChartSeriesCount() const;

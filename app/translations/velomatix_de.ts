@@ -1215,10 +1215,6 @@
         <translation>Fahrt numerisch zeigen</translation>
     </message>
     <message>
-        <source> (noch nicht verfügbar)</source>
-        <translation> (noch nicht verfügbar)</translation>
-    </message>
-    <message>
         <source>Auswertung</source>
         <translation>Auswertung</translation>
     </message>
@@ -1373,6 +1369,18 @@
     <message>
         <source>Bitte 2 Fahrten wählen</source>
         <translation>Bitte 2 Fahrten wählen</translation>
+    </message>
+    <message>
+        <source>Steigung</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Steigung mit Leistung, Puls, ... analysieren</source>
+        <translation>Steigung mit Leistung, Puls, ... analysieren</translation>
+    </message>
+    <message>
+        <source>Nur für Radfahrten mit Leistung</source>
+        <translation>Nur für Radfahrten mit Leistung</translation>
     </message>
     <message>
         <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
@@ -2401,6 +2409,10 @@
         <translation>In dieser Version nicht verfügbar</translation>
     </message>
     <message>
+        <source>Zeit über jedem Wert von Leistung, Puls, Geschwindigkeit, RPM</source>
+        <translation>Zeit über jedem Wert von Leistung, Puls, Geschwindigkeit, RPM</translation>
+    </message>
+    <message>
         <source>Langzeitdiagramme der markierten Fahrten</source>
         <translation>Langzeitdiagramme der markierten Fahrten</translation>
     </message>
@@ -2628,6 +2640,168 @@
     <message>
         <source>Mittel maximaler Leistung</source>
         <translation>Mittel maximaler Leistung</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm51</name>
+    <message>
+        <source>Verteilung</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Linke Maustaste: vergrößern, rechte: verkleinern (mit Umschalt: 2 km bzw. ganze Fahrt)</source>
+        <translation>Linke Maustaste: vergrößern, rechte: verkleinern (mit Umschalt: 2 km bzw. ganze Fahrt)</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Verteilung der Steigungen</source>
+        <translation>Verteilung der Steigungen</translation>
+    </message>
+    <message>
+        <source>Steigung</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Sortiert von plus nach minus</source>
+        <translation>Sortiert von plus nach minus</translation>
+    </message>
+    <message>
+        <source>Sortiert von minus nach plus</source>
+        <translation>Sortiert von minus nach plus</translation>
+    </message>
+    <message>
+        <source>Zeitlich geordnet</source>
+        <translation>Zeitlich geordnet</translation>
+    </message>
+    <message>
+        <source>Steigungsprofil</source>
+        <translation>Steigungsprofil</translation>
+    </message>
+    <message>
+        <source>Gelände</source>
+        <translation>Gelände</translation>
+    </message>
+    <message>
+        <source>Aktuelle Steigung</source>
+        <translation>Aktuelle Steigung</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Leistung</source>
+        <translation>Verteilung Steigung/Leistung</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Puls</source>
+        <translation>Verteilung Steigung/Puls</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Geschwindigkeit</source>
+        <translation>Verteilung Steigung/Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/RPM</source>
+        <translation>Verteilung Steigung/RPM</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz: hell = %1</source>
+        <translation>Trittfrequenz: hell = %1</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Anteil</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm52</name>
+    <message>
+        <source>Leistung/RPM/Geschw.</source>
+        <translation>Leistung/RPM/Geschw.</translation>
+    </message>
+    <message>
+        <source>Leistung/RPM/Geschwindigkeit</source>
+        <translation>Leistung/RPM/Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Drehmoment/RPM</source>
+        <translation>Drehmoment/RPM</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Leistung / RPM / Geschwindigkeit</source>
+        <translation>Leistung / RPM / Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Leistung / RPM</source>
+        <translation>Leistung / RPM</translation>
+    </message>
+    <message>
+        <source>Leistung / </source>
+        <translation>Leistung / </translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Drehmoment / RPM</source>
+        <translation>Drehmoment / RPM</translation>
+    </message>
+    <message>
+        <source>Drehmoment / RPM   </source>
+        <translation>Drehmoment / RPM   </translation>
+    </message>
+    <message>
+        <source>Drehmoment [Nm]</source>
+        <translation>Drehmoment [Nm]</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3085,69 @@
     <message>
         <source>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</source>
         <translation>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm8</name>
+    <message>
+        <source>Leistung</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Achse in Prozent der Fahrt</source>
+        <translation>Achse in Prozent der Fahrt</translation>
+    </message>
+    <message>
+        <source>Achse in Stunden und Minuten</source>
+        <translation>Achse in Stunden und Minuten</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Auswertung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Leistung  Zeit</source>
+        <translation>Leistung  Zeit</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Leistung [W]</translation>
+    </message>
+    <message>
+        <source>Puls     Zeit</source>
+        <translation>Puls     Zeit</translation>
+    </message>
+    <message>
+        <source>Geschw.  Zeit</source>
+        <translation>Geschw.  Zeit</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>RPM    Zeit</source>
+        <translation>RPM    Zeit</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Anteil</translation>
     </message>
 </context>
 </TS>

@@ -1215,10 +1215,6 @@
         <translation>Display trip numerical</translation>
     </message>
     <message>
-        <source> (noch nicht verfügbar)</source>
-        <translation> (not available yet)</translation>
-    </message>
-    <message>
         <source>Auswertung</source>
         <translation>Summary</translation>
     </message>
@@ -1373,6 +1369,18 @@
     <message>
         <source>Bitte 2 Fahrten wählen</source>
         <translation>Please select 2 trips</translation>
+    </message>
+    <message>
+        <source>Steigung</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Steigung mit Leistung, Puls, ... analysieren</source>
+        <translation>Analyze gradient with power, pulse, ...</translation>
+    </message>
+    <message>
+        <source>Nur für Radfahrten mit Leistung</source>
+        <translation>Only for bike trips with power</translation>
     </message>
     <message>
         <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
@@ -2401,6 +2409,10 @@
         <translation>Not available in this version</translation>
     </message>
     <message>
+        <source>Zeit über jedem Wert von Leistung, Puls, Geschwindigkeit, RPM</source>
+        <translation>Time at or above each value of power, pulse, speed, RPM</translation>
+    </message>
+    <message>
         <source>Langzeitdiagramme der markierten Fahrten</source>
         <translation>Long-term charts of the marked trips</translation>
     </message>
@@ -2628,6 +2640,168 @@
     <message>
         <source>Mittel maximaler Leistung</source>
         <translation>Average of max power</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm51</name>
+    <message>
+        <source>Verteilung</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Scatter</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Linke Maustaste: vergrößern, rechte: verkleinern (mit Umschalt: 2 km bzw. ganze Fahrt)</source>
+        <translation>Left mouse button: zoom in, right: zoom out (with Shift: 2 km or the whole trip)</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Verteilung der Steigungen</source>
+        <translation>Distribution of the gradients</translation>
+    </message>
+    <message>
+        <source>Steigung</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Sortiert von plus nach minus</source>
+        <translation>Sorted from plus to minus</translation>
+    </message>
+    <message>
+        <source>Sortiert von minus nach plus</source>
+        <translation>Sorted from minus to plus</translation>
+    </message>
+    <message>
+        <source>Zeitlich geordnet</source>
+        <translation>Ordered by time</translation>
+    </message>
+    <message>
+        <source>Steigungsprofil</source>
+        <translation>Gradient profile</translation>
+    </message>
+    <message>
+        <source>Gelände</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Aktuelle Steigung</source>
+        <translation>Current gradient</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Leistung</source>
+        <translation>Distribution of gradient/power</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Puls</source>
+        <translation>Distribution of gradient/pulse</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Geschwindigkeit</source>
+        <translation>Distribution of gradient/speed</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/RPM</source>
+        <translation>Distribution of gradient/RPM</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz: hell = %1</source>
+        <translation>Cadence: bright = %1</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm52</name>
+    <message>
+        <source>Leistung/RPM/Geschw.</source>
+        <translation>Power/RPM/Speed</translation>
+    </message>
+    <message>
+        <source>Leistung/RPM/Geschwindigkeit</source>
+        <translation>Power/RPM/Speed</translation>
+    </message>
+    <message>
+        <source>Drehmoment/RPM</source>
+        <translation>Torque/RPM</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Leistung / RPM / Geschwindigkeit</source>
+        <translation>Power / RPM / Speed</translation>
+    </message>
+    <message>
+        <source>Leistung / RPM</source>
+        <translation>Power / RPM</translation>
+    </message>
+    <message>
+        <source>Leistung / </source>
+        <translation>Power / </translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Drehmoment / RPM</source>
+        <translation>Torque / RPM</translation>
+    </message>
+    <message>
+        <source>Drehmoment / RPM   </source>
+        <translation>Torque / RPM   </translation>
+    </message>
+    <message>
+        <source>Drehmoment [Nm]</source>
+        <translation>Torque [Nm]</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3085,69 @@
     <message>
         <source>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</source>
         <translation>RPM= 0 -&gt; SPEED= %1 braked with %2 W, unbraked SPEED= %3</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm8</name>
+    <message>
+        <source>Leistung</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>Percent</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Achse in Prozent der Fahrt</source>
+        <translation>Axis in percent of the trip</translation>
+    </message>
+    <message>
+        <source>Achse in Stunden und Minuten</source>
+        <translation>Axis in hours and minutes</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Analyze of %1 to %2</translation>
+    </message>
+    <message>
+        <source>Leistung  Zeit</source>
+        <translation>Power  Time</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Power [W]</translation>
+    </message>
+    <message>
+        <source>Puls     Zeit</source>
+        <translation>HR     Time</translation>
+    </message>
+    <message>
+        <source>Geschw.  Zeit</source>
+        <translation>Speed  Time</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>RPM    Zeit</source>
+        <translation>RPM    Time</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Share</translation>
     </message>
 </context>
 </TS>

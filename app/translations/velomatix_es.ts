@@ -1215,10 +1215,6 @@
         <translation>Mostrar recorrido en números</translation>
     </message>
     <message>
-        <source> (noch nicht verfügbar)</source>
-        <translation> (todavía no disponible)</translation>
-    </message>
-    <message>
         <source>Auswertung</source>
         <translation>Resumen</translation>
     </message>
@@ -1373,6 +1369,18 @@
     <message>
         <source>Bitte 2 Fahrten wählen</source>
         <translation>Por favor seleccione 2 recorridos</translation>
+    </message>
+    <message>
+        <source>Steigung</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Steigung mit Leistung, Puls, ... analysieren</source>
+        <translation>Analizar la pendiente con potencia, pulso, ...</translation>
+    </message>
+    <message>
+        <source>Nur für Radfahrten mit Leistung</source>
+        <translation>Solo para recorridos en bicicleta con potencia</translation>
     </message>
     <message>
         <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
@@ -2401,6 +2409,10 @@
         <translation>No disponible en esta versión</translation>
     </message>
     <message>
+        <source>Zeit über jedem Wert von Leistung, Puls, Geschwindigkeit, RPM</source>
+        <translation>Tiempo en o por encima de cada valor de potencia, pulso, velocidad, RPM</translation>
+    </message>
+    <message>
         <source>Langzeitdiagramme der markierten Fahrten</source>
         <translation>Gráficos a largo plazo de los recorridos marcados</translation>
     </message>
@@ -2628,6 +2640,168 @@
     <message>
         <source>Mittel maximaler Leistung</source>
         <translation>Media de potencia máxima</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm51</name>
+    <message>
+        <source>Verteilung</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersión</translation>
+    </message>
+    <message>
+        <source>Leistung</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Veloc.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Linke Maustaste: vergrößern, rechte: verkleinern (mit Umschalt: 2 km bzw. ganze Fahrt)</source>
+        <translation>Botón izquierdo: ampliar, derecho: reducir (con Mayús: 2 km o todo el recorrido)</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Verteilung der Steigungen</source>
+        <translation>Distribución de las pendientes</translation>
+    </message>
+    <message>
+        <source>Steigung</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Sortiert von plus nach minus</source>
+        <translation>Ordenado de más a menos</translation>
+    </message>
+    <message>
+        <source>Sortiert von minus nach plus</source>
+        <translation>Ordenado de menos a más</translation>
+    </message>
+    <message>
+        <source>Zeitlich geordnet</source>
+        <translation>Ordenado por tiempo</translation>
+    </message>
+    <message>
+        <source>Steigungsprofil</source>
+        <translation>Perfil de pendiente</translation>
+    </message>
+    <message>
+        <source>Gelände</source>
+        <translation>Terreno</translation>
+    </message>
+    <message>
+        <source>Aktuelle Steigung</source>
+        <translation>Pendiente actual</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Leistung</source>
+        <translation>Distribución pendiente/potencia</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Puls</source>
+        <translation>Distribución pendiente/pulso</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/Geschwindigkeit</source>
+        <translation>Distribución pendiente/velocidad</translation>
+    </message>
+    <message>
+        <source>Verteilung Steigung/RPM</source>
+        <translation>Distribución pendiente/RPM</translation>
+    </message>
+    <message>
+        <source>Trittfrequenz: hell = %1</source>
+        <translation>Cadencia: claro = %1</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Parte</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm52</name>
+    <message>
+        <source>Leistung/RPM/Geschw.</source>
+        <translation>Potencia/RPM/Veloc.</translation>
+    </message>
+    <message>
+        <source>Leistung/RPM/Geschwindigkeit</source>
+        <translation>Potencia/RPM/Velocidad</translation>
+    </message>
+    <message>
+        <source>Drehmoment/RPM</source>
+        <translation>Par/RPM</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Leistung / RPM / Geschwindigkeit</source>
+        <translation>Potencia / RPM / Velocidad</translation>
+    </message>
+    <message>
+        <source>Leistung / RPM</source>
+        <translation>Potencia / RPM</translation>
+    </message>
+    <message>
+        <source>Leistung / </source>
+        <translation>Potencia / </translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Drehmoment / RPM</source>
+        <translation>Par / RPM</translation>
+    </message>
+    <message>
+        <source>Drehmoment / RPM   </source>
+        <translation>Par / RPM   </translation>
+    </message>
+    <message>
+        <source>Drehmoment [Nm]</source>
+        <translation>Par [Nm]</translation>
     </message>
 </context>
 <context>
@@ -2911,6 +3085,69 @@
     <message>
         <source>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</source>
         <translation>RPM= 0 -&gt; VELOCIDAD= %1 frenada con %2 W, sin frenar VELOCIDAD= %3</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm8</name>
+    <message>
+        <source>Leistung</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Puls</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Geschw.</source>
+        <translation>Veloc.</translation>
+    </message>
+    <message>
+        <source>Prozent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Achse in Prozent der Fahrt</source>
+        <translation>Eje en porcentaje del recorrido</translation>
+    </message>
+    <message>
+        <source>Achse in Stunden und Minuten</source>
+        <translation>Eje en horas y minutos</translation>
+    </message>
+    <message>
+        <source>Auswertung von %1 bis %2</source>
+        <translation>Análisis de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Leistung  Zeit</source>
+        <translation>Potencia  Tiempo</translation>
+    </message>
+    <message>
+        <source>Leistung [W]</source>
+        <translation>Potencia [W]</translation>
+    </message>
+    <message>
+        <source>Puls     Zeit</source>
+        <translation>Pulso    Tiempo</translation>
+    </message>
+    <message>
+        <source>Geschw.  Zeit</source>
+        <translation>Veloc.   Tiempo</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>RPM    Zeit</source>
+        <translation>RPM    Tiempo</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Parte</translation>
     </message>
 </context>
 </TS>

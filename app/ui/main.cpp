@@ -10,6 +10,9 @@
 #include "analysis/ui/tform400.h"
 #include "analysis/ui/tform5.h"
 #include "analysis/ui/tform70.h"
+#include "analysis/ui/tform51.h"
+#include "analysis/ui/tform52.h"
+#include "analysis/ui/tform8.h"
 #include "app/language_file.h"
 #include "app/startup.h"
 #include "app/units.h"
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
     vx::TForm5 power_scan(app);
     vx::TForm56 zone_bars(app);
     vx::TForm40 table(app);
+    vx::TForm8 all_time_scan(app);
+    vx::TForm51 grade_scan(app);
+    vx::TForm52 scatter(app);
     vx::TForm33 calendar(app);
     vx::TForm34 charts(app);
     vx::TForm35 long_term(app);
@@ -201,6 +207,13 @@ int main(int argc, char** argv) {
                                        QString title2) {
         comparison.showPair(std::move(clip1), title1, std::move(clip2), title2);
     };
+    diary.openGradeScan = [&](const std::vector<std::string>& lines) { grade_scan.Open(lines); };
+    diary.openScatter = [&](const vx::Trip& trip, const QString& title) {
+        scatter.Open(trip, title);
+    };
+    evaluation.openAllTimeScan = [&](const std::vector<std::string>& lines, int sport_filter) {
+        all_time_scan.Open(lines, sport_filter);
+    };
     auto show_help = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
@@ -210,6 +223,9 @@ int main(int argc, char** argv) {
     regression.showHelpPage = show_help;
     power_scan.showHelpPage = show_help;
     zone_bars.showHelpPage = show_help;
+    all_time_scan.showHelpPage = show_help;
+    grade_scan.showHelpPage = show_help;
+    scatter.showHelpPage = show_help;
     diary.showHelpPage = [&](int page) {
         const std::string file = vx::HelpPagePath(app.trips.paths, app.settings.language, page,
                                                   app.settings.data_source);
@@ -317,7 +333,7 @@ int main(int argc, char** argv) {
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
                               &srm_import, &tcx_import, &power_model, &device,     &calendar,
                               &charts};
-    others << &user_display << &table << &comparison << &control << &regression << &long_term;
+    others << &user_display << &table << &comparison << &control << &regression << &long_term << &all_time_scan << &grade_scan << &scatter;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

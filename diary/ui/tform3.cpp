@@ -60,11 +60,10 @@ void TForm3::build() {
     SB_SOZA->hide();
     SB_STAT = button("SB_STAT");
     SB_PT = button("SB_PT");
+    SB_GD = button("SB_GD");
     SB_PA = button("SB_PA");
     SB_STA2 = button("SB_STA2");
     strip->addStretch(1);
-    // the analyses come with their windows
-    for (CommandButton* b : {SB_PRS}) b->setEnabled(false);
     connect(SB_GRA2, &QToolButton::clicked, this, &TForm3::SB_GRA2Click);
 
     L_MSG = new QLabel(this);
@@ -214,6 +213,7 @@ void TForm3::build() {
     connect(SB_PT, &QToolButton::clicked, this, &TForm3::SB_PTClick);
     connect(SB_PA, &QToolButton::clicked, this, &TForm3::SB_PAClick);
     connect(SB_STA2, &QToolButton::clicked, this, &TForm3::SB_STA2Click);
+    connectDistributions();
     auto sort_button = [this](bool ascending) {
         sort_ascending_ = ascending;
         LB_SORT->clear();
@@ -319,8 +319,7 @@ void TForm3::retranslate() {
     set(SB_DATEN, tr("Zahlen"), tr("Fahrt numerisch zeigen"));
     set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt / Diagramme mit Rechtsklick"));
     set(SB_GRA2, tr("Vergleich"), tr("2 Fahrten grafisch vergleichen"));
-    set(SB_PRS, tr("P/RPM"),
-        tr("Leistung/RPM Leistung/Geschwindigkeit analysieren") + tr(" (noch nicht verfügbar)"));
+    retranslateDistributions();
     set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls"));
     set(SB_TRIP_KILL, tr("Löschen"), tr("Fahrt löschen"));
     set(SB_NO_RIDE, tr("Eintrag"), tr("Dateneingabe für Läufer/Schwimmer"));

@@ -53,6 +53,9 @@ class TForm3 : public QWidget {
     // sport filter).
     std::function<void(const std::vector<std::string>&, int, int)> openPowerScan;
     std::function<void(const std::vector<std::string>&, int)> openZoneBars;
+    // The scatter of one trip (the trip, its title) and the gradient scan (list lines).
+    std::function<void(const Trip&, const QString&)> openScatter;
+    std::function<void(const std::vector<std::string>&)> openGradeScan;
     // The help page (F5).
     std::function<void(int)> showHelpPage;
     // The chart panel with a display record and its caption.
@@ -73,7 +76,7 @@ class TForm3 : public QWidget {
     QLabel* L_MSG;
     CommandButton *SB_GRAF, *SB_DATEN, *SB_AW, *SB_GRA2, *SB_PRS, *SB_PP, *SB_TRIP_KILL,
         *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA, *SB_STAT, *SB_PT,
-        *SB_PA, *SB_STA2;
+        *SB_PA, *SB_STA2, *SB_GD;
     QListWidget* LB_SORT;
     // search (F1) and period (F2)
     QLineEdit* E_SEARCH;
@@ -120,6 +123,8 @@ class TForm3 : public QWidget {
     void SB_PAClick();
     void SB_STA2Click();
     void SB_GRA2Click();  // tform3_compare.cpp
+    void SB_PRSClick();
+    void SB_GDClick();
     void sortChosen(int entry);
     void cellClicked(const QModelIndex& index);
     void cellDoubleClicked(const QModelIndex& index);
@@ -136,6 +141,8 @@ class TForm3 : public QWidget {
     bool openRowTrip(QString& title);
     void build();
     void retranslate();
+    void connectDistributions();     // tform3_distributions.cpp
+    void retranslateDistributions();
     void activate(bool from_main_window);
     void refresh();
     int currentRow() const;

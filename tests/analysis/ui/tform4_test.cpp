@@ -131,7 +131,7 @@ class TForm4Test : public QObject {
     void clickOnATripShowsItsZones() {
         Root r;
         r.OpenEvaluation();
-        QVERIFY(!r.evaluation->SB_TIME->isEnabled());
+        QVERIFY(r.evaluation->SB_TIME->isEnabled());
         QVERIFY(!r.evaluation->SB_G6->isEnabled());
         QTest::mouseClick(r.evaluation->SB_TGRAF, Qt::LeftButton);
         const struct {

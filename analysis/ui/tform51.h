@@ -1,0 +1,94 @@
+// The gradient scan of marked trips: the distribution of distance over the gradient per trip;
+// for one trip also the sorted distributions, the gradient profile with its terrain and an
+// overlay (zoom and pan on the distance), and the scatter of a value against the gradient
+// coloured by cadence.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/gradient_distribution.h"
+#include "analysis/scan_quantities.h"
+#include "analysis/ui/plot_canvas.h"
+#include "app/app_state.h"
+#include "app/ui/command_button.h"
+
+namespace vx {
+
+class TForm51 : public QWidget {
+    Q_OBJECT
+  public:
+    enum class View { Distribution, Profile, Scatter };
+
+    explicit TForm51(AppState& app, QWidget* parent = nullptr);
+
+    // Shows the first 8 marked trips (recorded ones).
+    void Open(std::vector<std::string> marked);
+    View view() const { return view_; }
+    std::optional<ScanQuantity> overlay() const { return overlay_; }
+    const DistanceWindow& window() const { return window_; }
+    int tripCount() const { return static_cast<int>(lines_.size()); }
+
+    CommandButton *SB_01, *SB_ALT, *SB_SK, *SB_PO, *SB_PU, *SB_SP, *SB_RPM, *SB_ZO, *SB_ZL, *SB_ZR;
+    QLabel* L_G_PO;
+    QComboBox* CB_G_PO;
+    QLabel* L_CAD;  // the cadence scale of the scatter
+    PlotCanvas* Chart;
+    std::array<PlotCanvas*, 4> Charts{};  // Chart and the small scatters of further trips
+    QLabel* L_READ;
+    QLineEdit* E_SKA;
+    std::function<void(int)> showHelpPage;
+
+  public Q_SLOTS:
+    void SB_01Click();
+    void SB_ALTClick();
+    void SB_SKClick();
+    void SB_POClick();
+    void SB_PUClick();
+    void SB_SPClick();
+    void SB_RPMClick();
+    void CB_G_POChange(int index);
+    void SB_ZLClick();
+    void SB_ZRClick();
+    void E_SKAKeyDown();
+
+  protected:
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void retranslate();
+    void draw();
+    void drawDistributions();
+    void drawProfile();
+    void drawScatter();
+    void chooseQuantity(ScanQuantity q);
+    bool loadTrip(std::size_t k);
+    void SB_ZOMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    QString quantityName(ScanQuantity q) const;
+
+    AppState& app_;
+    std::vector<std::string> lines_;
+    View view_ = View::Distribution;
+    std::optional<ScanQuantity> overlay_;
+    ScanQuantity scatter_ = ScanQuantity::Power;
+    std::array<int, 5> smoothing_{6, 6, 6, 6, 6};
+    double longest_km_ = 0;
+    DistanceWindow window_;
+    GradientScan scan_;  // of the one trip
+    ScaledCurve terrain_, overlay_curve_;
+    GradientAxis axis_;
+    double user_max_ = 0;
+    std::unique_ptr<Trip> trip_ = std::make_unique<Trip>();  // the window's own
+};
+
+}  // namespace vx

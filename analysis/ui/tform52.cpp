@@ -1,0 +1,190 @@
+#include "analysis/ui/tform52.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "analysis/torque_scatter.h"
+#include "analysis/ui/scan_window_parts.h"
+#include "app/units.h"
+#include "views/curve_smoothing.h"
+
+namespace vx {
+
+namespace {
+
+QColor ColourOf(std::int32_t c) {
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+}
+
+}  // namespace
+
+TForm52::TForm52(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+    setObjectName("TForm52");
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    SB_PRS = new CommandButton("SB_PRS", this);
+    SB_PR = new CommandButton("SB_PR", this);
+    for (CommandButton* b : {SB_PRS, SB_PR}) {
+        b->setCheckable(true);
+        bar->addWidget(b);
+    }
+    L_G_PO = new QLabel(this);
+    CB_G_PO = new QComboBox(this);
+    CB_G_PO->setObjectName("CB_G_PO");
+    for (const char* t : kSmoothingLevelNames) CB_G_PO->addItem(QString::fromLatin1(t));
+    bar->addWidget(L_G_PO);
+    bar->addWidget(CB_G_PO);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    Chart = new PlotCanvas(this);
+    Chart->setObjectName("Chart");
+    Chart->installEventFilter(this);
+    layout->addWidget(Chart, 1);
+    L_READ = new QLabel(Chart);
+    L_READ->setObjectName("L_READ");
+    L_READ->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
+    L_READ->hide();
+    E_SKA = new QLineEdit(Chart);
+    E_SKA->setObjectName("E_SKA");
+    E_SKA->setFixedWidth(70);
+    E_SKA->hide();
+    connect(E_SKA, &QLineEdit::returnPressed, this, &TForm52::E_SKAKeyDown);
+    connect(SB_PRS, &QToolButton::clicked, this, &TForm52::SB_PRSClick);
+    connect(SB_PR, &QToolButton::clicked, this, &TForm52::SB_PRClick);
+    connect(CB_G_PO, &QComboBox::currentIndexChanged, this, &TForm52::CB_G_POChange);
+    retranslate();
+    resize(1000, 650);
+}
+
+void TForm52::retranslate() {
+    SB_PRS->setText(tr("Leistung/RPM/Geschw."));
+    SB_PRS->setToolTip(tr("Leistung/RPM/Geschwindigkeit"));
+    SB_PR->setText(tr("Drehmoment/RPM"));
+    SB_PR->setToolTip(tr("Drehmoment/RPM"));
+    L_G_PO->setText(tr("Glättung"));
+    if (isVisible()) draw();
+}
+
+void TForm52::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(e);
+}
+
+void TForm52::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(17);
+    QWidget::keyPressEvent(e);
+}
+
+void TForm52::Open(const Trip& trip, const QString& title) {
+    *trip_ = trip;
+    setWindowTitle(title);
+    show();
+    raise();
+    SB_PRSClick();
+}
+
+void TForm52::SB_PRSClick() {
+    torque_ = false;
+    draw();
+}
+
+void TForm52::SB_PRClick() {
+    torque_ = true;
+    draw();
+}
+
+void TForm52::CB_G_POChange(int index) {
+    (torque_ ? torque_level_ : power_level_) = std::clamp(index, 0, kSmoothingLevelCount - 1);
+    if (isVisible()) draw();
+}
+
+void TForm52::draw() {
+    SB_PRS->setChecked(!torque_);
+    SB_PR->setChecked(torque_);
+    {
+        const QSignalBlocker quiet(CB_G_PO);
+        CB_G_PO->setCurrentIndex(torque_ ? torque_level_ : power_level_);
+    }
+    Chart->clear();
+    if (!torque_) {
+        const double factor = FactorsFromUnitFlags(app_.settings.unit_flags).distance_factor;
+        const QString speed = tr("Geschwindigkeit") +
+                              (factor != 1 ? QStringLiteral(" [mph]") : QStringLiteral(" [km/h]"));
+        const PowerScatter s = ScatterPowerCadenceSpeed(*trip_, power_level_, factor);
+        Chart->title = tr("Leistung / RPM / Geschwindigkeit");
+        PlotSeries cadence{
+            tr("Leistung / RPM"), QColor(0, 0, 200), PlotKind::Points, s.cadence, {}, 2};
+        PlotSeries speeds{tr("Leistung / ") + tr("Geschwindigkeit"),
+                          QColor(220, 0, 0),
+                          PlotKind::Points,
+                          s.speed,
+                          {},
+                          2};
+        Chart->series = {std::move(cadence), std::move(speeds)};
+        Chart->x = {0, std::max(s.max_power, 10.0), tr("Leistung [W]"), {}, 10, "%6.0f"};
+        Chart->y = {0, std::max(s.max_vertical, 10.0), speed + "          RPM [1/min]", {}, 0, {}};
+    } else {
+        const TorqueScatter s = ScatterTorqueCadence(*trip_, torque_level_);
+        Chart->title = tr("Drehmoment / RPM");
+        PlotSeries points{
+            tr("Drehmoment / RPM   "), QColor(0, 0, 200), PlotKind::Points, s.points, {}, 2};
+        Chart->series.push_back(std::move(points));
+        for (int k = 1; k <= 8; ++k) {
+            const double b = trip_->zone_bounds[static_cast<std::size_t>(k)];
+            std::vector<ChartPoint> line = ConstantPowerLine(b);
+            if (line.empty()) continue;
+            const std::string name =
+                ZoneNameText(app_.settings.zone_names[static_cast<std::size_t>(k)]);
+            PlotSeries z{QString::asprintf("%-5.5s %6.0f[W]   ", name.c_str(), b),
+                         ColourOf(app_.settings.zone_colours[static_cast<std::size_t>(k)]),
+                         PlotKind::Line,
+                         std::move(line),
+                         {},
+                         2};
+            Chart->series.push_back(std::move(z));
+        }
+        if (s.mean) {
+            PlotSeries mean{QString(), Qt::red, PlotKind::Marker, {*s.mean}, {}, 2};
+            mean.legend = false;
+            Chart->series.push_back(std::move(mean));
+        }
+        Chart->x = {0, 150, QStringLiteral("RPM [1/min]"), {}, 5, "%6.0f"};
+        Chart->y = {0, s.max_torque, tr("Drehmoment [Nm]"), {}, 0, {}};
+    }
+    Chart->update();
+}
+
+bool TForm52::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Chart) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint at = m->position().toPoint();
+            if (!torque_ && m->button() == Qt::RightButton && AtValueAxisTop(*Chart, at)) {
+                OpenAxisField(E_SKA, at, Chart->y.hi);
+                return true;
+            }
+            if (Chart->plotRect().contains(at)) {
+                const ChartPoint v = Chart->valueAt(at);
+                ShowReadout(L_READ, at,
+                            QString::fromStdString(torque_ ? TorqueReadoutText(v.y, v.x)
+                                                           : PowerReadoutText(v.y, v.x)));
+            }
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            L_READ->hide();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TForm52::E_SKAKeyDown() {
+    const double max = TakeAxisField(E_SKA);
+    if (max <= 0 || torque_) return;
+    Chart->y.hi = max;
+    Chart->update();
+}
+
+}  // namespace vx

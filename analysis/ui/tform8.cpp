@@ -1,0 +1,232 @@
+#include "analysis/ui/tform8.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "analysis/evaluation_passes.h"
+#include "analysis/ui/scan_window_parts.h"
+#include "analysis/value_durations.h"
+#include "app/units.h"
+#include "trip/listed_trip.h"
+#include "trip/trip_list.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::size_t kMaxTrips = 8;
+
+std::size_t Slot(ScanQuantity q) {
+    return static_cast<std::size_t>(q);
+}
+
+}  // namespace
+
+TForm8::TForm8(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+    setObjectName("TForm8");
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto button = [&](const char* name) {
+        auto* b = new CommandButton(QString::fromLatin1(name), this);
+        bar->addWidget(b);
+        return b;
+    };
+    SB_PO = button("SB_PO");
+    SB_PU = button("SB_PU");
+    SB_SP = button("SB_SP");
+    SB_RPM = button("SB_RPM");
+    SB_UMST = button("SB_UMST");
+    SB_UMSP = button("SB_UMSP");
+    SB_UMSP->hide();
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    Chart = new PlotCanvas(this);
+    Chart->setObjectName("Chart");
+    Chart->installEventFilter(this);
+    layout->addWidget(Chart, 1);
+    L_READ = new QLabel(Chart);
+    L_READ->setObjectName("L_READ");
+    L_READ->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
+    L_READ->hide();
+    E_SKA = new QLineEdit(Chart);
+    E_SKA->setObjectName("E_SKA");
+    E_SKA->setFixedWidth(70);
+    E_SKA->hide();
+    connect(E_SKA, &QLineEdit::returnPressed, this, &TForm8::E_SKAKeyDown);
+    connect(SB_PO, &QToolButton::clicked, this, &TForm8::SB_POClick);
+    connect(SB_PU, &QToolButton::clicked, this, &TForm8::SB_PUClick);
+    connect(SB_SP, &QToolButton::clicked, this, &TForm8::SB_SPClick);
+    connect(SB_RPM, &QToolButton::clicked, this, &TForm8::SB_RPMClick);
+    connect(SB_UMST, &QToolButton::clicked, this, &TForm8::SB_UMSTClick);
+    connect(SB_UMSP, &QToolButton::clicked, this, &TForm8::SB_UMSTClick);
+    retranslate();
+    resize(1000, 620);
+}
+
+void TForm8::retranslate() {
+    SB_PO->setText(tr("Leistung"));
+    SB_PU->setText(tr("Puls"));
+    SB_SP->setText(tr("Geschw."));
+    SB_RPM->setText(QStringLiteral("RPM"));
+    SB_UMST->setText(tr("Prozent"));
+    SB_UMSP->setText(tr("Zeit"));
+    SB_UMST->setToolTip(tr("Achse in Prozent der Fahrt"));
+    SB_UMSP->setToolTip(tr("Achse in Stunden und Minuten"));
+    setWindowTitle(ScanCaption(lines_, tr("Auswertung von %1 bis %2")));
+    if (isVisible()) draw(quantity_);
+}
+
+void TForm8::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(e);
+}
+
+void TForm8::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(31);
+    QWidget::keyPressEvent(e);
+}
+
+void TForm8::Open(std::vector<std::string> marked, int sport_filter) {
+    lines_.clear();
+    for (std::string& l : marked)
+        if (lines_.size() < kMaxTrips && l.size() > 15) lines_.push_back(std::move(l));
+    SB_PO->setEnabled(sport_filter == 0);
+    SB_RPM->setEnabled(sport_filter != 2);
+    setWindowTitle(ScanCaption(lines_, tr("Auswertung von %1 bis %2")));
+    show();
+    raise();
+    draw(sport_filter == 0 ? ScanQuantity::Power : ScanQuantity::HeartRate);
+}
+
+void TForm8::SB_POClick() {
+    draw(ScanQuantity::Power);
+}
+void TForm8::SB_PUClick() {
+    draw(ScanQuantity::HeartRate);
+}
+void TForm8::SB_SPClick() {
+    draw(ScanQuantity::Speed);
+}
+void TForm8::SB_RPMClick() {
+    draw(ScanQuantity::Cadence);
+}
+
+void TForm8::SB_UMSTClick() {
+    percent_ = !percent_;
+    SB_UMST->setVisible(!percent_);
+    SB_UMSP->setVisible(percent_);
+    draw(quantity_);
+}
+
+QString TForm8::unit() const {
+    switch (quantity_) {
+        case ScanQuantity::Power:
+            return QStringLiteral("[ W ]");
+        case ScanQuantity::Speed:
+            return FactorsFromUnitFlags(app_.settings.unit_flags).distance_factor != 1
+                       ? QStringLiteral("[ mph ]")
+                       : QStringLiteral("[ km/h ]");
+        default:
+            return QStringLiteral("[ 1/min ]");
+    }
+}
+
+void TForm8::draw(ScanQuantity q) {
+    quantity_ = q;
+    const double factor = FactorsFromUnitFlags(app_.settings.unit_flags).distance_factor;
+    Chart->clear();
+    const bool miles = factor != 1;
+    switch (q) {
+        case ScanQuantity::Power:
+            Chart->title = tr("Leistung  Zeit");
+            Chart->y.title = tr("Leistung [W]");
+            break;
+        case ScanQuantity::HeartRate:
+            Chart->title = tr("Puls     Zeit");
+            Chart->y.title = tr("Puls") + " [1/min]";
+            break;
+        case ScanQuantity::Speed:
+            Chart->title = tr("Geschw.  Zeit");
+            Chart->y.title = tr("Geschwindigkeit") + (miles ? " [mph]" : " [km/h]");
+            break;
+        case ScanQuantity::Cadence:
+            Chart->title = tr("RPM    Zeit");
+            Chart->y.title = QStringLiteral("RPM [1/m]");
+            break;
+    }
+    double longest = 0, max_value = 0;
+    std::int32_t interval = 1;
+    bool first = true;
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        if (IsManualEntry(lines_[k])) continue;
+        if (!LoadListedTrip(app_.trips.paths.rider_folder, lines_[k], *trip_,
+                            app_.settings.current_zones()))
+            continue;
+        const ValueClasses classes = CountValueClasses(*trip_, q, factor);
+        if (first) interval = classes.interval_s;
+        first = false;
+        longest = std::max(longest, static_cast<double>(trip_->count) * classes.interval_s);
+        max_value = std::max(max_value, ValueAxisMaximum(classes, q, -1));
+        PlotSeries s;
+        s.name = ScanCurveTitle(lines_[k]);
+        s.colour = kScanCurveColours[k % kScanCurveColours.size()];
+        for (const ValueDurationPoint& p : ValueDurationCurve(classes, q, percent_))
+            s.points.push_back({p.total, p.level});
+        Chart->series.push_back(std::move(s));
+    }
+    const double user = user_max_[Slot(q)];
+    drawn_max_ = user > 0 ? user : std::max(max_value, 10.0);
+    Chart->y.lo = 0;
+    Chart->y.hi = drawn_max_;
+    Chart->x.lo = 0;
+    if (percent_) {
+        Chart->x.hi = 100;
+        Chart->x.title = tr("Anteil") + "  [%]";
+        for (const AxisLabel& l : PercentAxisLabels())
+            Chart->x.ticks.push_back({l.at, QString::fromStdString(l.text)});
+    } else {
+        Chart->x.hi = std::max(longest, 60.0);
+        Chart->x.title = tr("Zeit") + "  [hh:mm]";
+        const std::int64_t step =
+            TimeLabelStep(Chart->x.hi, static_cast<int>(Chart->plotRect().width()), interval);
+        for (const AxisLabel& l : TimeAxisLabels(Chart->x.hi, step))
+            Chart->x.ticks.push_back({l.at, QString::fromStdString(l.text)});
+    }
+    Chart->update();
+}
+
+bool TForm8::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Chart) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint at = m->position().toPoint();
+            if (m->button() == Qt::RightButton && AtValueAxisTop(*Chart, at)) {
+                OpenAxisField(E_SKA, at, drawn_max_);
+                return true;
+            }
+            if (Chart->plotRect().contains(at)) {
+                const ChartPoint v = Chart->valueAt(at);
+                ShowReadout(L_READ, at,
+                            QString::fromStdString(
+                                ValueReadoutText(percent_, v.x, v.y, unit().toStdString())));
+            }
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            L_READ->hide();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// Enter in the maximum field: a positive number becomes the value axis' maximum of the
+// quantity shown, kept while the window lives.
+void TForm8::E_SKAKeyDown() {
+    const double max = TakeAxisField(E_SKA);
+    if (max <= 0) return;
+    user_max_[Slot(quantity_)] = max;
+    draw(quantity_);
+}
+
+}  // namespace vx

@@ -1,0 +1,64 @@
+// The value-duration scan of marked trips: for power, heart rate, speed or cadence the time
+// (or share of the trip) spent at or above each value, one curve per trip.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/scan_quantities.h"
+#include "analysis/ui/plot_canvas.h"
+#include "app/app_state.h"
+#include "app/ui/command_button.h"
+
+namespace vx {
+
+class TForm8 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm8(AppState& app, QWidget* parent = nullptr);
+
+    // Shows the curves of the first 8 marked trips under the diary's sport filter.
+    void Open(std::vector<std::string> marked, int sport_filter);
+    ScanQuantity quantity() const { return quantity_; }
+    bool percent() const { return percent_; }
+
+    CommandButton *SB_PO, *SB_PU, *SB_SP, *SB_RPM, *SB_UMST, *SB_UMSP;
+    PlotCanvas* Chart;
+    QLabel* L_READ;
+    QLineEdit* E_SKA;
+    std::function<void(int)> showHelpPage;
+
+  public Q_SLOTS:
+    void SB_POClick();
+    void SB_PUClick();
+    void SB_SPClick();
+    void SB_RPMClick();
+    void SB_UMSTClick();
+    void E_SKAKeyDown();
+
+  protected:
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void retranslate();
+    void draw(ScanQuantity q);
+    QString unit() const;
+
+    AppState& app_;
+    std::vector<std::string> lines_;
+    ScanQuantity quantity_ = ScanQuantity::Power;
+    bool percent_ = false;
+    std::array<double, 5> user_max_{-1, -1, -1, -1, -1};
+    double drawn_max_ = 0;
+    std::unique_ptr<Trip> trip_ = std::make_unique<Trip>();  // the window's own
+};
+
+}  // namespace vx
