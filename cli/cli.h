@@ -43,6 +43,9 @@ int SummaryCommand(Context& ctx);
 int ModelPowerCommand(Context& ctx);
 int FitDumpCommand(Context& ctx);
 int DeviceCommand(Context& ctx);
+// device get-settings|set-settings|set-clock
+int DeviceSettingsCommand(Context& ctx, const std::string& sub);
+int FirmwareCommand(Context& ctx);
 int ScanCommand(Context& ctx);
 int TotalsCommand(Context& ctx);
 

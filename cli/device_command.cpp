@@ -36,6 +36,9 @@ std::string FailureText(const DeviceRunResult& r, const std::string& port) {
 }  // namespace
 
 int DeviceCommand(Context& ctx) {
+    for (const std::string& a : ctx.args)
+        if (a == "get-settings" || a == "set-settings" || a == "set-clock")
+            return DeviceSettingsCommand(ctx, a);
     std::vector<std::string> args = ctx.args;
     std::optional<std::string> port_path;
     for (std::size_t i = 0; i < args.size(); ++i)

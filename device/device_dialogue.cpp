@@ -25,6 +25,7 @@ DeviceDialogue::DeviceDialogue(DeviceEnvironment env, int device_port)
     : env_(std::move(env)), port_number_(device_port) {
     if (!env_.open) env_.open = OpenPosixPort;
     if (!env_.clock) env_.clock = &SteadyClock();
+    upload_ = env_.settings_upload;
 }
 
 DeviceDialogue::~DeviceDialogue() {

@@ -32,6 +32,8 @@ struct DeviceEnvironment {
     std::function<void(const DeviceEvent&)> show;
     // False: a failed identification ends the dialogue instead of searching other ports.
     bool search = true;
+    // The commands the settings upload sends (SettingsCommands), for a run without a window.
+    std::vector<std::string> settings_upload;
 };
 
 // Opens ports as PosixSerialPort.
