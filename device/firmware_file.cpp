@@ -29,11 +29,39 @@ struct Record {
     std::vector<std::uint8_t> data;
 };
 
-std::string At(std::size_t line_no, const char* what) {
-    return "line " + std::to_string(line_no) + ": " + what;
-}
-
 }  // namespace
+
+std::string FirmwareProblemText(FirmwareProblem problem) {
+    switch (problem) {
+        case FirmwareProblem::None:
+            return {};
+        case FirmwareProblem::TooLarge:
+            return "the file is too large for firmware";
+        case FirmwareProblem::NotSRecord:
+            return "not an S-record";
+        case FirmwareProblem::WrongRecordType:
+            return "S1 and S3 records are not for this device (it needs S2)";
+        case FirmwareProblem::NotHex:
+            return "a character that is not an upper-case hex digit";
+        case FirmwareProblem::LengthMismatch:
+            return "the record's length does not match its count";
+        case FirmwareProblem::CountTooSmall:
+            return "the count is too small for an S2 record";
+        case FirmwareProblem::BadChecksum:
+            return "bad record checksum";
+        case FirmwareProblem::PastAddressRange:
+            return "the record runs past the 24-bit address range";
+        case FirmwareProblem::OverlapOrDescending:
+            return "the record overlaps or precedes the one before";
+        case FirmwareProblem::NoData:
+            return "the file holds no S2 data records";
+        case FirmwareProblem::OddAddress:
+            return "an odd address that does not continue the record before";
+        case FirmwareProblem::TooLongToAlign:
+            return "the record is too long to be aligned (count over FF)";
+    }
+    return {};
+}
 
 std::string DeviceLine(std::uint32_t address, const std::vector<std::uint8_t>& data) {
     const unsigned count = static_cast<unsigned>(data.size()) + 4;
@@ -60,13 +88,16 @@ std::string TempMotText(const std::vector<std::string>& lines) {
 
 FirmwareConversion ConvertFirmware(std::string_view text) {
     FirmwareConversion c;
-    auto refuse = [&c](std::string reason) {
+    auto refuse = [&c](FirmwareProblem problem, std::size_t line = 0) {
         c.ok = false;
-        c.reason = std::move(reason);
+        c.problem = problem;
+        c.problem_line = line;
+        c.reason = FirmwareProblemText(problem);
+        if (line > 0) c.reason = "line " + std::to_string(line) + ": " + c.reason;
         c.lines.clear();
         return c;
     };
-    if (text.size() > kMaxFirmwareFileBytes) return refuse("the file is too large for firmware");
+    if (text.size() > kMaxFirmwareFileBytes) return refuse(FirmwareProblem::TooLarge);
 
     // read every line whole and check it
     std::vector<Record> records;
@@ -80,45 +111,45 @@ FirmwareConversion ConvertFirmware(std::string_view text) {
             line.remove_suffix(1);
         if (line.empty()) continue;
         if (line.size() < 2 || line[0] != 'S')
-            return refuse(At(line_no, "not an S-record"));
+            return refuse(FirmwareProblem::NotSRecord, line_no);
         const char type = line[1];
         if (type == '1' || type == '3')
-            return refuse(At(line_no, "S1 and S3 records are not for this device (it needs S2)"));
+            return refuse(FirmwareProblem::WrongRecordType, line_no);
         if (type != '2') {
-            if (type < '0' || type > '9') return refuse(At(line_no, "not an S-record"));
+            if (type < '0' || type > '9') return refuse(FirmwareProblem::NotSRecord, line_no);
             continue;  // header, count and end records
         }
         std::uint8_t count = 0;
         for (std::size_t i = 2; i < line.size(); ++i)
             if (HexDigit(line[i]) < 0)
-                return refuse(At(line_no, "a character that is not an upper-case hex digit"));
+                return refuse(FirmwareProblem::NotHex, line_no);
         if (!HexByte(line, 2, count) || line.size() != 4 + 2 * std::size_t{count})
-            return refuse(At(line_no, "the record's length does not match its count"));
-        if (count < 4) return refuse(At(line_no, "the count is too small for an S2 record"));
+            return refuse(FirmwareProblem::LengthMismatch, line_no);
+        if (count < 4) return refuse(FirmwareProblem::CountTooSmall, line_no);
         unsigned sum = 0;
         std::vector<std::uint8_t> bytes(count);
         for (std::size_t i = 0; i < count; ++i) {
             HexByte(line, 4 + 2 * i, bytes[i]);
             sum += bytes[i];
         }
-        if (((sum + count) & 0xFF) != 0xFF) return refuse(At(line_no, "bad record checksum"));
+        if (((sum + count) & 0xFF) != 0xFF) return refuse(FirmwareProblem::BadChecksum, line_no);
         Record r;
         r.line_no = line_no;
         r.address = static_cast<std::uint32_t>(bytes[0]) << 16 |
                     static_cast<std::uint32_t>(bytes[1]) << 8 | bytes[2];
         r.data.assign(bytes.begin() + 3, bytes.end() - 1);
         if (r.address + r.data.size() > kAddressEnd)
-            return refuse(At(line_no, "the record runs past the 24-bit address range"));
+            return refuse(FirmwareProblem::PastAddressRange, line_no);
         if (!records.empty()) {
             const Record& p = records.back();
             if (r.address < p.address + p.data.size())
-                return refuse(At(line_no, "the record overlaps or precedes the one before"));
+                return refuse(FirmwareProblem::OverlapOrDescending, line_no);
         }
         ++c.records;
         c.bytes += r.data.size();
         if (!r.data.empty()) records.push_back(std::move(r));
     }
-    if (records.empty()) return refuse("the file holds no S2 data records");
+    if (records.empty()) return refuse(FirmwareProblem::NoData);
     c.first_address = records.front().address;
     c.last_address =
         records.back().address + static_cast<std::uint32_t>(records.back().data.size()) - 1;
@@ -133,8 +164,7 @@ FirmwareConversion ConvertFirmware(std::string_view text) {
         std::vector<std::uint8_t> data = r.data;
         if (address % 2 != 0) {
             if (!carry)
-                return refuse(At(r.line_no, "an odd address that does not continue the record "
-                                            "before"));
+                return refuse(FirmwareProblem::OddAddress, r.line_no);
             data.erase(data.begin());  // went out with the record before
             ++address;
         }
@@ -149,7 +179,7 @@ FirmwareConversion ConvertFirmware(std::string_view text) {
             }
         }
         if (data.size() + 4 > 255)
-            return refuse(At(r.line_no, "the record is too long to be aligned (count over FF)"));
+            return refuse(FirmwareProblem::TooLongToAlign, r.line_no);
         if (!data.empty()) c.lines.push_back(DeviceLine(address, data));
     }
     c.lines.push_back(":end");

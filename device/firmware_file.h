@@ -13,8 +13,29 @@ namespace vx {
 // Files larger than this are not firmware for the device.
 constexpr std::size_t kMaxFirmwareFileBytes = 16u << 20;
 
+// Why a file is refused; the window shows it in its language, the tool as reason.
+enum class FirmwareProblem {
+    None,
+    TooLarge,
+    NotSRecord,
+    WrongRecordType,  // S1 or S3 data
+    NotHex,           // not an upper-case hexadecimal digit
+    LengthMismatch,   // the line's length does not match its count
+    CountTooSmall,
+    BadChecksum,
+    PastAddressRange,
+    OverlapOrDescending,
+    NoData,
+    OddAddress,       // an odd address that does not continue the record before
+    TooLongToAlign,   // the count would overflow two hex digits
+};
+// The English reason.
+std::string FirmwareProblemText(FirmwareProblem problem);
+
 struct FirmwareConversion {
     bool ok = false;
+    FirmwareProblem problem = FirmwareProblem::None;
+    std::size_t problem_line = 0;     // 1-based, 0 for the file as a whole
     std::string reason;               // why the file was refused, with its line number
     std::vector<std::string> lines;   // the device lines without line end, ":end" last
     std::size_t records = 0;          // S2 data records read
