@@ -213,6 +213,7 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Tcx] = [&] { tcx_import.start(); };
     main_window.importers[vx::DataSource::Torkon] = [&] { device.openWithTag(vx::kTaskDownload); };
     main_window.openDevice = [&](int tag) { device.openWithTag(tag); };
+    device.openSettingsPanel = [&] { main_window.openDevicePanel(); };
     main_window.openTripView = [&] {
         trip_view.showTrip(QString::fromStdString(app.current_trip.path()), false);
     };
