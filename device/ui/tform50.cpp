@@ -60,6 +60,10 @@ TForm50::TForm50(std::string data_root, QWidget* parent)
     L_Update = new QLabel(this);
     L_Update->setObjectName(QStringLiteral("L_Update"));
     L_Update->setGeometry(20, 170, 600, 30);
+    QFont big = L_Update->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    L_Update->setFont(big);
     L_Update->hide();
     SB_CLOSE = new QPushButton(this);
     SB_CLOSE->setObjectName(QStringLiteral("SB_CLOSE"));
@@ -113,6 +117,19 @@ void TForm50::retranslate() {
     B_UPDATE->setText(tr("Update starten"));
     SB_CLOSE->setText(tr("Schließen"));
     L_Update->setText(tr("Update abgeschlossen"));
+}
+
+// The window takes the size of the main window's drawing area: the lines and logs use its
+// width, the close button sits at its lower right.
+void TForm50::resizeEvent(QResizeEvent* e) {
+    const int w = width() - 40;
+    Anzeige->setGeometry(20, 90, w, 24);
+    Balken->setGeometry(20, 120, w, 22);
+    Memo1->setGeometry(240, 20, width() - 260, 90);
+    Memo2->setGeometry(20, 170, w, std::max(80, height() - 240));
+    L_Update->setGeometry(20, 170, w, 30);
+    SB_CLOSE->move(width() - 20 - SB_CLOSE->width(), height() - 20 - SB_CLOSE->height());
+    QWidget::resizeEvent(e);
 }
 
 void TForm50::changeEvent(QEvent* e) {
