@@ -176,7 +176,16 @@ class DeviceSettingsWindowTest : public QObject {
         u.chooseFile = [&](const QString&) { return file; };  // the file dialog's answer
         u.Timer_Update->setInterval(200);
         QVERIFY(u.B_UPDATE->isVisible());
+        // a close asked for while the device writes its flash is refused
+        bool closed = true, was_flashing = false;
+        QTimer::singleShot(0, &u, [&] {
+            was_flashing = u.flashing();
+            closed = u.close();
+        });
         QTest::mouseClick(u.B_UPDATE, Qt::LeftButton);
+        QVERIFY(was_flashing);
+        QVERIFY(!closed);
+        QVERIFY(u.isVisible());
         QVERIFY(u.Timer_Update->isActive());
         QCOMPARE(u.UP_File->text(), QStringLiteral("NEW.MOT"));
         QVERIFY(torkon.FlashCompleted());
