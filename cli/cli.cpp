@@ -40,7 +40,8 @@ const std::vector<Command>& Commands() {
          "summary store only. --from and --to keep the days and the weeks that touch the range.\n",
          CalendarCommand},
         {"import", "import a trip file into the rider's folder and trip list",
-         "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect semicolon|comma]\n"
+         "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect "
+         "semicolon|comma]\n"
          "                     [--sport 0|1|2] [--no-stops] [--no-alt-correction]\n"
          "Stores the trip the way the program does and prints base_name, trip_number, count,\n"
          "duration_s and distance_km. The reader is chosen by the file's extension (.csv,\n"
@@ -114,7 +115,8 @@ const std::vector<Command>& Commands() {
          "Runs the power model with the current rider and the power model parameters of the data\n"
          "root (or FILE), writes CALC_POWER.CSV into the data root and prints samples (records\n"
          "modelled), avg_model_power_w and max_model_power_w. With --apply the modelled power is\n"
-         "written into the trip file and applied_samples (records with cadence above 10) printed.\n",
+         "written into the trip file and applied_samples (records with cadence above 10) "
+         "printed.\n",
          ModelPowerCommand},
         {"fit-dump", "print the record messages of a FIT file as the decoder reads them",
          "usage: velomatix-cli [--data DIR] fit-dump FILE.fit\n"

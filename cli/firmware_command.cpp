@@ -54,7 +54,8 @@ bool ReadFirmware(const std::string& path, FirmwareConversion& c, std::string& e
         error = "cannot read " + path + (error.empty() ? "" : ": " + error);
         return false;
     }
-    c = ConvertFirmware(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    c = ConvertFirmware(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!c.ok) {
         error = path + " refused: " + c.reason;
         return false;
@@ -100,7 +101,8 @@ int FirmwareCommand(Context& ctx) {
     MakeDirectories(ctx.data_root);
     if (!WriteLines(ctx.data_root + "/TEMP.MOT", c.lines, error)) return Fail(ctx, error);
     auto serial = PosixSerialPort::Open(*port, kCommandBaud, &error);
-    if (!serial) return Fail(ctx, "cannot open the port " + *port + (error.empty() ? "" : ": " + error));
+    if (!serial)
+        return Fail(ctx, "cannot open the port " + *port + (error.empty() ? "" : ": " + error));
     Clock& clock = SteadyClock();
     // a device in its loader may not identify itself; the update goes on all the same
     DrainInput(*serial);

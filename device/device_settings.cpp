@@ -17,8 +17,7 @@ constexpr int kClockWaitSubstep = kClockCloseSubstep - 20;
 }  // namespace
 
 bool DeviceDialogue::Send(std::string_view command) {
-    if (port_ && port_->Write(command.data(), command.size()) ==
-                     static_cast<long>(command.size()))
+    if (port_ && port_->Write(command.data(), command.size()) == static_cast<long>(command.size()))
         return true;
     // the device did not get it: no "transfer complete"
     std::string what(command);

@@ -110,19 +110,16 @@ FirmwareConversion ConvertFirmware(std::string_view text) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
             line.remove_suffix(1);
         if (line.empty()) continue;
-        if (line.size() < 2 || line[0] != 'S')
-            return refuse(FirmwareProblem::NotSRecord, line_no);
+        if (line.size() < 2 || line[0] != 'S') return refuse(FirmwareProblem::NotSRecord, line_no);
         const char type = line[1];
-        if (type == '1' || type == '3')
-            return refuse(FirmwareProblem::WrongRecordType, line_no);
+        if (type == '1' || type == '3') return refuse(FirmwareProblem::WrongRecordType, line_no);
         if (type != '2') {
             if (type < '0' || type > '9') return refuse(FirmwareProblem::NotSRecord, line_no);
             continue;  // header, count and end records
         }
         std::uint8_t count = 0;
         for (std::size_t i = 2; i < line.size(); ++i)
-            if (HexDigit(line[i]) < 0)
-                return refuse(FirmwareProblem::NotHex, line_no);
+            if (HexDigit(line[i]) < 0) return refuse(FirmwareProblem::NotHex, line_no);
         if (!HexByte(line, 2, count) || line.size() != 4 + 2 * std::size_t{count})
             return refuse(FirmwareProblem::LengthMismatch, line_no);
         if (count < 4) return refuse(FirmwareProblem::CountTooSmall, line_no);
@@ -163,8 +160,7 @@ FirmwareConversion ConvertFirmware(std::string_view text) {
         std::uint32_t address = r.address;
         std::vector<std::uint8_t> data = r.data;
         if (address % 2 != 0) {
-            if (!carry)
-                return refuse(FirmwareProblem::OddAddress, r.line_no);
+            if (!carry) return refuse(FirmwareProblem::OddAddress, r.line_no);
             data.erase(data.begin());  // went out with the record before
             ++address;
         }
@@ -178,8 +174,7 @@ FirmwareConversion ConvertFirmware(std::string_view text) {
                 data.push_back(0xFF);
             }
         }
-        if (data.size() + 4 > 255)
-            return refuse(FirmwareProblem::TooLongToAlign, r.line_no);
+        if (data.size() + 4 > 255) return refuse(FirmwareProblem::TooLongToAlign, r.line_no);
         if (!data.empty()) c.lines.push_back(DeviceLine(address, data));
     }
     c.lines.push_back(":end");

@@ -26,8 +26,8 @@ enum class FirmwareProblem {
     PastAddressRange,
     OverlapOrDescending,
     NoData,
-    OddAddress,       // an odd address that does not continue the record before
-    TooLongToAlign,   // the count would overflow two hex digits
+    OddAddress,      // an odd address that does not continue the record before
+    TooLongToAlign,  // the count would overflow two hex digits
 };
 // The English reason.
 std::string FirmwareProblemText(FirmwareProblem problem);

@@ -18,27 +18,27 @@ inline constexpr std::string_view kCmdFlashWakeUp{":MC16\r\0", 7};
 
 constexpr int kFlashWakeUpTries = 10;
 constexpr int kFlashWaitRoundsForB = 20;
-constexpr int kFlashMaxFaults = 3;    // more than this many in a row end the update
-constexpr int kFlashMaxResends = 5;   // "r" answers to one line
-constexpr int kFlashMaxWaits = 20;    // "w" answers to one line
+constexpr int kFlashMaxFaults = 3;   // more than this many in a row end the update
+constexpr int kFlashMaxResends = 5;  // "r" answers to one line
+constexpr int kFlashMaxWaits = 20;   // "w" answers to one line
 
 // What the status line shows while the update runs.
 enum class FlashStage {
-    WakeUp,         // "Send MC16 to torkon"
-    DeviceAwake,    // "(O)K by torkon"; text: the device's line
-    WaitingForB,    // "Waiting for (B)"
-    Flashing,       // "Save update in flash memory"
+    WakeUp,       // "Send MC16 to torkon"
+    DeviceAwake,  // "(O)K by torkon"; text: the device's line
+    WaitingForB,  // "Waiting for (B)"
+    Flashing,     // "Save update in flash memory"
 };
 
 enum class FlashOutcome {
     Done,
-    NoWakeUp,       // no "o" to the wake-up
-    NoB,            // no "b" after it
-    Silent,         // more than three faults in a row
-    EraseError,     // "e"
-    WriteError,     // "f"
-    TooManyResends, // "r" again and again for one line
-    TooManyWaits,   // "w" again and again for one line
+    NoWakeUp,        // no "o" to the wake-up
+    NoB,             // no "b" after it
+    Silent,          // more than three faults in a row
+    EraseError,      // "e"
+    WriteError,      // "f"
+    TooManyResends,  // "r" again and again for one line
+    TooManyWaits,    // "w" again and again for one line
     PortLost,
 };
 
@@ -49,8 +49,8 @@ struct FlashResult {
 
 struct FlashCallbacks {
     std::function<void(FlashStage, const std::string& text)> stage;
-    std::function<void(int percent)> progress;  // 0..99, on every change
-    std::function<void(int faults)> faults;     // the fault count of the line, 0 hides it
+    std::function<void(int percent)> progress;    // 0..99, on every change
+    std::function<void(int faults)> faults;       // the fault count of the line, 0 hides it
     std::function<void(const std::string&)> log;  // every line sent and every reply
     std::function<void()> pump;                   // once per line
 };

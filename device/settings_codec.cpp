@@ -111,8 +111,8 @@ std::vector<std::string> SettingsCommands(const RiderRecord& r, double threshold
 }
 
 std::optional<SettingsLine> SplitSettingsLine(std::string_view line) {
-    while (!line.empty() && (static_cast<unsigned char>(line.front()) < 32 ||
-                             line.front() == '>' || line.front() == ' '))
+    while (!line.empty() && (static_cast<unsigned char>(line.front()) < 32 || line.front() == '>' ||
+                             line.front() == ' '))
         line.remove_prefix(1);
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
@@ -209,15 +209,15 @@ void ApplyDeviceSettings(const DeviceSettingsValues& v, RiderRecord& r, ZoneEntr
 
 int UploadCommandAt(int substep) {
     if (substep < 0 || substep % 2 != 0) return -1;
-    if (substep <= 12) return substep / 2;                     // SD01..SD07
+    if (substep <= 12) return substep / 2;                              // SD01..SD07
     if (substep >= 16 && substep <= 24) return 7 + (substep - 16) / 2;  // SBIKE01..05
     return -1;
 }
 
 std::string ClockCommand(const std::tm& t, bool final_separator) {
-    return Printf(final_separator ? "ST=%04i;%02i;%02i;%02i;%02i;%02i;"
-                                  : "ST=%04i;%02i;%02i;%02i;%02i;%02i",
-                  t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return Printf(
+        final_separator ? "ST=%04i;%02i;%02i;%02i;%02i;%02i;" : "ST=%04i;%02i;%02i;%02i;%02i;%02i",
+        t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
 std::string ClockText(const std::tm& t) {

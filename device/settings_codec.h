@@ -21,8 +21,8 @@ constexpr int kSettingsCommands = 12;  // SD01..SD07, SBIKE01..SBIKE05
 constexpr int kBikeCount = 5;
 
 // The panel's recording interval items, sent as they read.
-inline constexpr std::array<std::string_view, 6> kRecordingIntervalItems = {
-    "   1", "   2", "   5", " 10 ", " 15 ", " 30"};
+inline constexpr std::array<std::string_view, 6> kRecordingIntervalItems = {"   1", "   2", "   5",
+                                                                            " 10 ", " 15 ", " 30"};
 
 // SD01..SD07 and SBIKE01..SBIKE05 of the rider, each ended by CR. threshold_w is the threshold
 // power of the zone table (sport type 0). Values out of their range are sent clamped.
@@ -34,9 +34,9 @@ struct DeviceBikeValues {
     std::optional<float> wheel_mm, k_factor, offset_x10;
 };
 struct DeviceSettingsValues {
-    std::optional<std::uint8_t> recording_interval;         // D01, choice 0..5
-    std::optional<float> altitude_m;                        // D02
-    std::optional<std::uint8_t> hr_damping, power_damping;  // D03, both or neither
+    std::optional<std::uint8_t> recording_interval;          // D01, choice 0..5
+    std::optional<float> altitude_m;                         // D02
+    std::optional<std::uint8_t> hr_damping, power_damping;   // D03, both or neither
     std::optional<std::uint8_t> date_display, time_display;  // D04, both or neither
     std::optional<float> weight_kg;                          // D05
     std::optional<std::uint16_t> threshold_w;                // D06

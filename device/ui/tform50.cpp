@@ -176,7 +176,9 @@ void TForm50::closeEvent(QCloseEvent* e) {
     Memo2->hide();
     Timer_Update->stop();
     e->accept();
-    if (onClosed) QMetaObject::invokeMethod(this, [this] { onClosed(); }, Qt::QueuedConnection);
+    if (onClosed)
+        QMetaObject::invokeMethod(
+            this, [this] { onClosed(); }, Qt::QueuedConnection);
 }
 
 void TForm50::step(const QString& text) {

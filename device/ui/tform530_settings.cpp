@@ -21,9 +21,9 @@ void TForm530::operationFinished(const DeviceEvent& e) {
             std::vector<std::string> lines;
             std::istringstream in(e.text);
             for (std::string line; std::getline(in, line);) lines.push_back(line);
-            ApplyDeviceSettings(ParseDeviceSettings(lines), app_.settings.current(),
-                                app_.settings.zones[static_cast<std::size_t>(
-                                    app_.settings.current_rider)][0]);
+            ApplyDeviceSettings(
+                ParseDeviceSettings(lines), app_.settings.current(),
+                app_.settings.zones[static_cast<std::size_t>(app_.settings.current_rider)][0]);
             open_panel_ = true;
             break;
         }

@@ -62,7 +62,8 @@ TEST(FirmwareFile, ConversionAlignsToWords) {
         {"odd length before a gap gets FF",
          {S2(0x000100, d15a), S2(0x000200, d16)},
          {DeviceLine(0x000100, with(d15a, {0xFF})), DeviceLine(0x000200, d16)}},
-        {"odd length at the end gets FF", {S2(0x000100, d15a)},
+        {"odd length at the end gets FF",
+         {S2(0x000100, d15a)},
          {DeviceLine(0x000100, with(d15a, {0xFF}))}},
         // a record that keeps an odd length after its carried byte: the gap after it counts
         {"carried record before a gap",
@@ -160,8 +161,7 @@ TEST(FirmwareFile, DoubtfulFilesAreRefused) {
         {"longer than its count", File({long_line}), "line 2: the record's length does not match"},
         {"shorter than its count", File({short_line}), "the record's length does not match"},
         {"odd address without carry", File({S2(0x000101, Bytes(4, 0))}), "an odd address"},
-        {"odd address after a gap",
-         File({S2(0x000100, Bytes(3, 0)), S2(0x000105, Bytes(4, 0))}),
+        {"odd address after a gap", File({S2(0x000100, Bytes(3, 0)), S2(0x000105, Bytes(4, 0))}),
          "line 3: an odd address"},
         {"overlapping", File({S2(0x000100, Bytes(16, 0)), S2(0x000108, Bytes(4, 0))}),
          "line 3: the record overlaps"},
@@ -229,7 +229,8 @@ FlashRun Flash(FakeLoader loader, std::size_t lines = 3) {
     test::FakePort port(clock, [&loader](const std::string& c) { return loader.Answer(c); });
     std::vector<std::string> device_lines;
     for (std::size_t i = 0; i < lines; ++i)
-        device_lines.push_back(DeviceLine(0x100 + 16 * static_cast<std::uint32_t>(i), Bytes(16, 0)));
+        device_lines.push_back(
+            DeviceLine(0x100 + 16 * static_cast<std::uint32_t>(i), Bytes(16, 0)));
     device_lines.push_back(":end");
     const std::int64_t start = clock.NowMs();
     FlashRun run;

@@ -223,7 +223,8 @@ TEST(PtyFirmware, FlashFillsTheDeviceImageAndRefusalsTouchNothing) {
 TEST(PtyFirmware, CheckPrintsTheFileAndWritesTheLines) {
     test::TempDir dir;
     const std::string file = WriteMot(dir, {Record(0x000100, 15, 1), Record(0x00010F, 15, 60)});
-    const auto r = test::RunCli(dir.path(), {"firmware", "check", file, "-o", dir.path() + "/T.MOT"});
+    const auto r =
+        test::RunCli(dir.path(), {"firmware", "check", file, "-o", dir.path() + "/T.MOT"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "records: 2\nbytes: 30\nfirst_address: 000100\nlast_address: 00011D\n");
     std::ifstream in(dir.path() + "/T.MOT", std::ios::binary);
@@ -231,7 +232,8 @@ TEST(PtyFirmware, CheckPrintsTheFileAndWritesTheLines) {
     EXPECT_EQ(text.substr(0, 9), ":14000100");
     EXPECT_EQ(text.substr(text.size() - 6), ":end\r\n");
     std::string digits = Record(0x000100, 4, 0xAB);
-    for (std::size_t i = 2; i < digits.size(); ++i) digits[i] = static_cast<char>(std::tolower(digits[i]));
+    for (std::size_t i = 2; i < digits.size(); ++i)
+        digits[i] = static_cast<char>(std::tolower(digits[i]));
     const std::string lower = WriteMot(dir, {digits});
     const auto refused = test::RunCli(dir.path(), {"firmware", "check", lower});
     EXPECT_EQ(refused.code, 2);

@@ -26,11 +26,18 @@ RiderRecord Rider() {
 
 TEST(SettingsCodec, CommandsOfARider) {
     const auto c = SettingsCommands(Rider(), 265);
-    const std::vector<std::string> expected = {
-        "SD01=   10 \r", "SD02=  350\r", "SD03=   58\r", "SD04=   12\r", "SD05=   72\r",
-        "SD06=  265\r",  "SD07= 1222\r", "SBIKE01= 2154;1000; 3001\r",
-        "SBIKE02=    0;   0;  -12\r", "SBIKE03=    0;   0;    0\r", "SBIKE04=    0;   0;    0\r",
-        "SBIKE05=    0;   0;    0\r"};
+    const std::vector<std::string> expected = {"SD01=   10 \r",
+                                               "SD02=  350\r",
+                                               "SD03=   58\r",
+                                               "SD04=   12\r",
+                                               "SD05=   72\r",
+                                               "SD06=  265\r",
+                                               "SD07= 1222\r",
+                                               "SBIKE01= 2154;1000; 3001\r",
+                                               "SBIKE02=    0;   0;  -12\r",
+                                               "SBIKE03=    0;   0;    0\r",
+                                               "SBIKE04=    0;   0;    0\r",
+                                               "SBIKE05=    0;   0;    0\r"};
     EXPECT_EQ(c, expected);
 }
 
@@ -144,8 +151,8 @@ TEST(SettingsCodec, ApplyChangesOnlyWhatWasReported) {
     RiderRecord r = Rider();
     ZoneEntry zones{};
     zones[0] = 240;
-    ApplyDeviceSettings(ParseDeviceSettings({">D06=  300", ">D04=    0", ">BIKE02=0;180;3000"}),
-                        r, zones);
+    ApplyDeviceSettings(ParseDeviceSettings({">D06=  300", ">D04=    0", ">BIKE02=0;180;3000"}), r,
+                        zones);
     EXPECT_EQ(zones[0], 300);
     EXPECT_EQ(r.date_display, 0);
     EXPECT_EQ(r.time_display, 1);
@@ -160,7 +167,7 @@ TEST(SettingsCodec, WhatIsSentReadsBackAsTheSame) {
     sent.bikes[1] = {150, 990, 2090};
     std::vector<std::string> lines;
     for (std::string c : SettingsCommands(sent, 265)) {
-        c.pop_back();  // CR
+        c.pop_back();                        // CR
         lines.push_back(">" + c.substr(1));  // "SD01=" -> ">D01=", "SBIKE01=" -> ">BIKE01="
     }
     RiderRecord back;

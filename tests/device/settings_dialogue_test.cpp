@@ -19,10 +19,12 @@ struct SettingsBench {
     test::TempDir dir;
     VirtualClock clock;
     DeviceEnvironment env;
-    std::string gd = "noise>D01=   10\r>D02=  452\r>D03=   33\r>D04=   21\r>D05=   70\r"
-                     ">D06=  265\r>D07= 2111\r>D08=    0\r>D09=late\r";
-    std::string gb5 = ">BIKE01=2100;1000;3000\r>BIKE02=0;180;3000\r>BIKE03=1;2;3\r"
-                      ">BIKE04=4;5;6\r>BIKE05=7;8;9\r";
+    std::string gd =
+        "noise>D01=   10\r>D02=  452\r>D03=   33\r>D04=   21\r>D05=   70\r"
+        ">D06=  265\r>D07= 2111\r>D08=    0\r>D09=late\r";
+    std::string gb5 =
+        ">BIKE01=2100;1000;3000\r>BIKE02=0;180;3000\r>BIKE03=1;2;3\r"
+        ">BIKE04=4;5;6\r>BIKE05=7;8;9\r";
     std::size_t chunk = 1000;
     std::string unplug_on;
     std::vector<std::string> commands;
@@ -35,9 +37,8 @@ struct SettingsBench {
         env.search = false;
         env.clock = &clock;
         env.open = [this](const std::string&, std::uint32_t) -> std::unique_ptr<SerialPort> {
-            auto p = std::make_unique<FakePort>(clock, [this](const std::string& c) {
-                return Answer(c);
-            });
+            auto p = std::make_unique<FakePort>(clock,
+                                                [this](const std::string& c) { return Answer(c); });
             port = p.get();
             return p;
         };

@@ -118,8 +118,8 @@ class DeviceSettingsWindowTest : public QObject {
         QVERIFY(!w.P_U_DATA->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(s.device->isVisible(), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(!s.device->isVisible(), 8000);
-        QVERIFY(s.device->Memo->toPlainText().contains(
-            s.device->text(DeviceText::TransferComplete)));
+        QVERIFY(
+            s.device->Memo->toPlainText().contains(s.device->text(DeviceText::TransferComplete)));
         const sim::SimSettings held = torkon.Settings();
         QCOMPARE(held.d[4], std::string("68"));
         QCOMPARE(held.d[2], std::string("53"));
@@ -165,8 +165,8 @@ class DeviceSettingsWindowTest : public QObject {
     void theUpdateWindowFlashesAndSetsTheClock() {
         sim::TorkonSim torkon;
         Session s({torkon.path()});
-        const QString file = WriteMot(s.dir, "NEW.MOT",
-                                      {Record(0x10000, 15, 1), Record(0x1000F, 15, 60)});
+        const QString file =
+            WriteMot(s.dir, "NEW.MOT", {Record(0x10000, 15, 1), Record(0x1000F, 15, 60)});
         TForm1& w = *s.main_window;
         QTest::mouseClick(w.SB_Service, Qt::LeftButton);
         QTest::mouseClick(w.SB_UPDATE, Qt::LeftButton);
