@@ -48,7 +48,8 @@ const std::vector<Command>& Commands() {
          "sport counts; an NP above 2000 W counts as TSS 0. Figures come from the summary store.\n",
          FitnessCommand},
         {"import", "import a trip file into the rider's folder and trip list",
-         "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect semicolon|comma]\n"
+         "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect "
+         "semicolon|comma]\n"
          "                     [--sport 0|1|2] [--no-stops] [--no-alt-correction]\n"
          "Stores the trip the way the program does and prints base_name, trip_number, count,\n"
          "duration_s and distance_km. The reader is chosen by the file's extension (.csv,\n"
@@ -186,7 +187,8 @@ const std::vector<Command>& Commands() {
          "Runs the power model with the current rider and the power model parameters of the data\n"
          "root (or FILE), writes CALC_POWER.CSV into the data root and prints samples (records\n"
          "modelled), avg_model_power_w and max_model_power_w. With --apply the modelled power is\n"
-         "written into the trip file and applied_samples (records with cadence above 10) printed.\n",
+         "written into the trip file and applied_samples (records with cadence above 10) "
+         "printed.\n",
          ModelPowerCommand},
         {"fit-dump", "print the record messages of a FIT file as the decoder reads them",
          "usage: velomatix-cli [--data DIR] fit-dump FILE.fit\n"
@@ -194,8 +196,14 @@ const std::vector<Command>& Commands() {
          "cadence_rpm, distance_km, speed_kmh, power_w and temperature_c, \"-\" for a value the\n"
          "message does not hold or holds as invalid. Check sum warnings go to stderr.\n",
          FitDumpCommand},
-        {"device", "talk to a Torkon: identify it, list its trips, clear its memory",
+        {"device", "talk to a Torkon: identify it, list its trips, clear its memory, its settings",
          "usage: velomatix-cli [--data DIR] device id|trips|clear [--port PATH]\n"
+         "       velomatix-cli [--data DIR] device get-settings|set-clock [--port PATH]\n"
+         "       velomatix-cli [--data DIR] device set-settings [--port PATH] [--rider NAME]\n"
+         "get-settings prints the device's settings D01..D08 as it sends them and bike.1 ..\n"
+         "bike.5 as \"CIRCUMFERENCE K OFFSET\"; set-settings sends the rider's settings\n"
+         "(the current rider without --rider) and prints \"sent: 12\"; set-clock sets the\n"
+         "device's clock to this computer's local time and prints it as \"clock:\".\n"
          "id prints id (the identification line) and firmware (its number, 0 when none); trips\n"
          "prints one line \"trip: NUMBER DD.MM.YYYY HH:MM:SS RECORDS\" per trip of more than 60\n"
          "records, or \"trips: none\" (with short_trips when short ones were left out); clear\n"
@@ -215,6 +223,16 @@ const std::vector<Command>& Commands() {
          "of its first block. A stalled transfer is tried again one speed lower. Exit 2 when no\n"
          "trip was stored. A progress line goes to stderr when it is a terminal.\n",
          DownloadCommand},
+        {"firmware", "check a Torkon firmware file, or send it to the device",
+         "usage: velomatix-cli [--data DIR] firmware check FILE.MOT [-o TEMP.MOT]\n"
+         "       velomatix-cli [--data DIR] firmware flash FILE.MOT --port PATH\n"
+         "check reads the S-record file in full and prints records, bytes, first_address and\n"
+         "last_address (hexadecimal); -o writes the device's lines. A doubtful file (bad\n"
+         "checksum, wrong length, no S2 data, odd, overlapping or descending addresses) is\n"
+         "refused with its reason and exit 2. flash checks it the same way before anything is\n"
+         "sent, writes TEMP.MOT to the data root, sends it to the Torkon, sets its clock and\n"
+         "prints \"flashed: N lines\".\n",
+         FirmwareCommand},
     };
     return commands;
 }

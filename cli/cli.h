@@ -44,6 +44,9 @@ int ModelPowerCommand(Context& ctx);
 int FitDumpCommand(Context& ctx);
 int DeviceCommand(Context& ctx);
 int SendDisplayCommand(Context& ctx);  // device send-display
+// device get-settings|set-settings|set-clock
+int DeviceSettingsCommand(Context& ctx, const std::string& sub);
+int FirmwareCommand(Context& ctx);
 int ScanCommand(Context& ctx);
 int TotalsCommand(Context& ctx);
 int EditCommand(Context& ctx);

@@ -37,6 +37,9 @@ std::string FailureText(const DeviceRunResult& r, const std::string& port) {
 
 int DeviceCommand(Context& ctx) {
     if (!ctx.args.empty() && ctx.args[0] == "send-display") return SendDisplayCommand(ctx);
+    for (const std::string& a : ctx.args)
+        if (a == "get-settings" || a == "set-settings" || a == "set-clock")
+            return DeviceSettingsCommand(ctx, a);
     std::vector<std::string> args = ctx.args;
     std::optional<std::string> port_path;
     for (std::size_t i = 0; i < args.size(); ++i)

@@ -25,6 +25,7 @@ DeviceDialogue::DeviceDialogue(DeviceEnvironment env, int device_port)
     : env_(std::move(env)), port_number_(device_port) {
     if (!env_.open) env_.open = OpenPosixPort;
     if (!env_.clock) env_.clock = &SteadyClock();
+    upload_ = env_.settings_upload;
 }
 
 DeviceDialogue::~DeviceDialogue() {
@@ -130,6 +131,13 @@ bool DeviceDialogue::Identify(bool download_caption) {
         PortLost();
         return false;
     }
+    if (!IsTorkonId(reply_) && operation_ == kOpFirmware) {
+        // a device in its loader does not identify itself: the update goes on all the same
+        ClosePort();
+        if (OpenPort()) return true;
+        Finish(DeviceOutcome::PortUnavailable, PortPath(env_.ports, port_number_));
+        return false;
+    }
     if (!IsTorkonId(reply_)) {
         ClosePort();
         if (env_.search && searches_left_ > 0) {
@@ -222,8 +230,20 @@ void DeviceDialogue::RunOperation(int code) {
         case kOpIdentify:
             StartIdentify();
             break;
+        case kOpReadSettings:
+            StartReadSettings();
+            break;
+        case kOpWriteSettings:
+            StartWriteSettings();
+            break;
+        case kOpClock:
+            StartClock();
+            break;
+        case kOpFirmware:
+            StartFirmware();
+            break;
         default:
-            break;  // settings, clock and firmware come with their own windows
+            break;
     }
 }
 
@@ -252,6 +272,19 @@ void DeviceDialogue::Start(int task) {
         case kTaskIdentify:
             operation_ = kOpIdentify;
             StartIdentify();
+            break;
+        case kTaskReadSettings:
+            StartReadSettings();
+            break;
+        case kTaskWriteSettings:
+            StartWriteSettings();
+            break;
+        case kTaskClock:
+        case kTaskClockAlt:
+            StartClock();
+            break;
+        case kTaskFirmware:
+            StartFirmware();
             break;
         default:
             break;
@@ -454,15 +487,10 @@ void DeviceDialogue::Tick() {
             Finish(last_was_short_ ? DeviceOutcome::OnlyShortTrips : DeviceOutcome::NoTrips);
             break;
         case 70:
-            if (settings_substep_ == 25) {
-                ClosePort();
-                step_ = 0;
-                timer_ = false;
-                Show(DeviceEventKind::CloseWindow);
-                Finish(DeviceOutcome::Cleared);
-                return;
-            }
-            ++settings_substep_;
+            SettingsTick();
+            break;
+        case 80:
+            if (!worker_busy) SettingsParsed();
             break;
         case 1:
             if (!worker_busy) SwitchSpeed();

@@ -32,6 +32,8 @@ struct DeviceEnvironment {
     std::function<void(const DeviceEvent&)> show;
     // False: a failed identification ends the dialogue instead of searching other ports.
     bool search = true;
+    // The commands the settings upload sends (SettingsCommands), for a run without a window.
+    std::vector<std::string> settings_upload;
 };
 
 // Opens ports as PosixSerialPort.
@@ -99,6 +101,14 @@ class DeviceDialogue {
     int SpeedIndex() const { return speed_index_; }
     std::size_t TripsPending() const { return pending_.size(); }
 
+    // The settings: the commands the upload sends (SettingsCommands), the lines a read got.
+    void SetUploadCommands(std::vector<std::string> commands) { upload_ = std::move(commands); }
+    const std::vector<std::string>& SettingsLines() const { return settings_lines_; }
+    // The firmware update: the open port while the update window runs, and its end, after
+    // which the port and the window close.
+    SerialPort* Port() { return port_.get(); }
+    void FirmwareEnded();
+
     bool TimerEnabled() const { return timer_.load(); }
     int Step() const { return step_.load(); }
     int DevicePort() const { return port_number_; }
@@ -125,6 +135,14 @@ class DeviceDialogue {
     void StartTripList();
     void StartClear();
     void StartIdentify();
+    void StartReadSettings();
+    void StartWriteSettings();
+    void StartClock();
+    void StartFirmware();
+    bool SettingsChunk(std::string_view chunk);
+    void SettingsTick();
+    void SettingsParsed();
+    bool Send(std::string_view command);
     void ClearPass();
     bool TripListChunk(std::string_view chunk);
     void WorkerEnded(int stage);
@@ -160,6 +178,13 @@ class DeviceDialogue {
                                       // worker posted before a close are dropped
     int logged_lines_ = 0;            // worker only, while it runs
     LineCollector lines_;             // the worker's line accumulator (mode 1)
+
+    // settings and clock
+    std::vector<std::string> upload_;
+    std::vector<std::string> settings_lines_;  // the worker's until it has ended
+    std::string settings_rest_;                // a ">" line still waiting for its CR
+    bool upload_failed_ = false;
+    std::string clock_text_;
 
     // download
     std::deque<std::string> pending_;  // list lines still to fetch, the current one first

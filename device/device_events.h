@@ -48,6 +48,11 @@ enum class DeviceOutcome {
     PortLost,         // the port went away during the dialogue; text: the stage message
     Downloaded,       // every trip asked for was handled (stored or reported as failed)
     Stalled,          // a transfer stalled: the trip list runs again one speed lower
+    SettingsRead,     // text: the device's settings lines, one a line
+    SettingsSent,     // every settings command was written
+    ClockSet,         // text: the time sent, "YYYY-MM-DD hh:mm:ss"
+    FirmwarePort,     // the port is open for the update window (DeviceDialogue::Port())
+    WriteFailed,      // a command could not be written; text: the command
 };
 
 enum class DeviceEventKind {

@@ -1371,6 +1371,10 @@
         <translation>Bitte 2 Fahrten wählen</translation>
     </message>
     <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Auswertung Fahrt / Diagramme mit Rechtsklick</translation>
+    </message>
+    <message>
         <source>Steigung</source>
         <translation>Steigung</translation>
     </message>
@@ -1381,10 +1385,6 @@
     <message>
         <source>Nur für Radfahrten mit Leistung</source>
         <translation>Nur für Radfahrten mit Leistung</translation>
-    </message>
-    <message>
-        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
-        <translation>Auswertung Fahrt / Diagramme mit Rechtsklick</translation>
     </message>
 </context>
 <context>
@@ -2640,6 +2640,161 @@
     <message>
         <source>Mittel maximaler Leistung</source>
         <translation>Mittel maximaler Leistung</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm50</name>
+    <message>
+        <source>Die Datei ist zu groß für eine Firmware</source>
+        <translation>Die Datei ist zu groß für eine Firmware</translation>
+    </message>
+    <message>
+        <source>keine S-Record-Zeile</source>
+        <translation>keine S-Record-Zeile</translation>
+    </message>
+    <message>
+        <source>S1- und S3-Records passen nicht zum Torkon (er braucht S2)</source>
+        <translation>S1- und S3-Records passen nicht zum Torkon (er braucht S2)</translation>
+    </message>
+    <message>
+        <source>ein Zeichen, das keine Hex-Ziffer in Großschrift ist</source>
+        <translation>ein Zeichen, das keine Hex-Ziffer in Großschrift ist</translation>
+    </message>
+    <message>
+        <source>die Länge der Zeile passt nicht zu ihrer Byte-Zahl</source>
+        <translation>die Länge der Zeile passt nicht zu ihrer Byte-Zahl</translation>
+    </message>
+    <message>
+        <source>die Byte-Zahl ist für einen S2-Record zu klein</source>
+        <translation>die Byte-Zahl ist für einen S2-Record zu klein</translation>
+    </message>
+    <message>
+        <source>falsche Prüfsumme</source>
+        <translation>falsche Prüfsumme</translation>
+    </message>
+    <message>
+        <source>der Record reicht über 24-Bit-Adressen hinaus</source>
+        <translation>der Record reicht über 24-Bit-Adressen hinaus</translation>
+    </message>
+    <message>
+        <source>der Record überlappt den vorigen oder liegt vor ihm</source>
+        <translation>der Record überlappt den vorigen oder liegt vor ihm</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine S2-Daten</source>
+        <translation>Die Datei enthält keine S2-Daten</translation>
+    </message>
+    <message>
+        <source>eine ungerade Adresse, die den vorigen Record nicht fortsetzt</source>
+        <translation>eine ungerade Adresse, die den vorigen Record nicht fortsetzt</translation>
+    </message>
+    <message>
+        <source>der Record ist zu lang zum Ausrichten</source>
+        <translation>der Record ist zu lang zum Ausrichten</translation>
+    </message>
+    <message>
+        <source>Torkon-Update</source>
+        <translation>Torkon-Update</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Update starten</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update abgeschlossen</source>
+        <translation>Update abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Torkon</source>
+        <translation>Verbindung zum Torkon</translation>
+    </message>
+    <message>
+        <source>Der Torkon darf nicht schlafen</source>
+        <translation>Der Torkon darf nicht schlafen</translation>
+    </message>
+    <message>
+        <source>[ Update starten ] drücken</source>
+        <translation>[ Update starten ] drücken</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Update kann nicht gestartet werden</source>
+        <translation>Update kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Datei umgewandelt</source>
+        <translation>Datei umgewandelt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>RS232 vorbereiten</source>
+        <translation>RS232 vorbereiten</translation>
+    </message>
+    <message>
+        <source>Länge der Datei</source>
+        <translation>Länge der Datei</translation>
+    </message>
+    <message>
+        <source>MC16 an den Torkon senden</source>
+        <translation>MC16 an den Torkon senden</translation>
+    </message>
+    <message>
+        <source>(O)K vom Torkon</source>
+        <translation>(O)K vom Torkon</translation>
+    </message>
+    <message>
+        <source>Warten auf (B)</source>
+        <translation>Warten auf (B)</translation>
+    </message>
+    <message>
+        <source>Update wird in den Flash-Speicher geschrieben</source>
+        <translation>Update wird in den Flash-Speicher geschrieben</translation>
+    </message>
+    <message>
+        <source>Benutzerdatei</source>
+        <translation>Benutzerdatei</translation>
+    </message>
+    <message>
+        <source>Update wird gespeichert</source>
+        <translation>Update wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Update-Zeit</source>
+        <translation>Update-Zeit</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Flash-Speichers</source>
+        <translation>Fehler beim Löschen des Flash-Speichers</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben des Flash-Speichers</source>
+        <translation>Fehler beim Schreiben des Flash-Speichers</translation>
+    </message>
+    <message>
+        <source>Der Torkon antwortet nicht</source>
+        <translation>Der Torkon antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Bitte Torkon zurücksetzen</source>
+        <translation>Bitte Torkon zurücksetzen</translation>
+    </message>
+    <message>
+        <source>und Update neu starten</source>
+        <translation>und Update neu starten</translation>
     </message>
 </context>
 <context>

@@ -1371,6 +1371,10 @@
         <translation>Please select 2 trips</translation>
     </message>
     <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Summary ride / charts with a right click</translation>
+    </message>
+    <message>
         <source>Steigung</source>
         <translation>Gradient</translation>
     </message>
@@ -1381,10 +1385,6 @@
     <message>
         <source>Nur für Radfahrten mit Leistung</source>
         <translation>Only for bike trips with power</translation>
-    </message>
-    <message>
-        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
-        <translation>Summary ride / charts with a right click</translation>
     </message>
 </context>
 <context>
@@ -2640,6 +2640,161 @@
     <message>
         <source>Mittel maximaler Leistung</source>
         <translation>Average of max power</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm50</name>
+    <message>
+        <source>Die Datei ist zu groß für eine Firmware</source>
+        <translation>The file is too large for firmware</translation>
+    </message>
+    <message>
+        <source>keine S-Record-Zeile</source>
+        <translation>not an S-record</translation>
+    </message>
+    <message>
+        <source>S1- und S3-Records passen nicht zum Torkon (er braucht S2)</source>
+        <translation>S1 and S3 records are not for the torkon (it needs S2)</translation>
+    </message>
+    <message>
+        <source>ein Zeichen, das keine Hex-Ziffer in Großschrift ist</source>
+        <translation>a character that is not an upper-case hex digit</translation>
+    </message>
+    <message>
+        <source>die Länge der Zeile passt nicht zu ihrer Byte-Zahl</source>
+        <translation>the line&apos;s length does not match its count</translation>
+    </message>
+    <message>
+        <source>die Byte-Zahl ist für einen S2-Record zu klein</source>
+        <translation>the count is too small for an S2 record</translation>
+    </message>
+    <message>
+        <source>falsche Prüfsumme</source>
+        <translation>bad checksum</translation>
+    </message>
+    <message>
+        <source>der Record reicht über 24-Bit-Adressen hinaus</source>
+        <translation>the record runs past 24-bit addresses</translation>
+    </message>
+    <message>
+        <source>der Record überlappt den vorigen oder liegt vor ihm</source>
+        <translation>the record overlaps or precedes the one before</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine S2-Daten</source>
+        <translation>The file holds no S2 data</translation>
+    </message>
+    <message>
+        <source>eine ungerade Adresse, die den vorigen Record nicht fortsetzt</source>
+        <translation>an odd address that does not continue the record before</translation>
+    </message>
+    <message>
+        <source>der Record ist zu lang zum Ausrichten</source>
+        <translation>the record is too long to be aligned</translation>
+    </message>
+    <message>
+        <source>Torkon-Update</source>
+        <translation>Torkon update</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Update abgeschlossen</source>
+        <translation>Update completed</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Torkon</source>
+        <translation>Connecting torkon</translation>
+    </message>
+    <message>
+        <source>Der Torkon darf nicht schlafen</source>
+        <translation>torkon should not sleep</translation>
+    </message>
+    <message>
+        <source>[ Update starten ] drücken</source>
+        <translation>Press  [ Start update ] </translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Update kann nicht gestartet werden</source>
+        <translation>Update can not be started</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Datei umgewandelt</source>
+        <translation>File transformation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>RS232 vorbereiten</source>
+        <translation>INIT RS232</translation>
+    </message>
+    <message>
+        <source>Länge der Datei</source>
+        <translation>Length of file</translation>
+    </message>
+    <message>
+        <source>MC16 an den Torkon senden</source>
+        <translation>Send MC16 to torkon</translation>
+    </message>
+    <message>
+        <source>(O)K vom Torkon</source>
+        <translation>(O)K by torkon</translation>
+    </message>
+    <message>
+        <source>Warten auf (B)</source>
+        <translation>Waiting for (B)</translation>
+    </message>
+    <message>
+        <source>Update wird in den Flash-Speicher geschrieben</source>
+        <translation>Save update in flash memory</translation>
+    </message>
+    <message>
+        <source>Benutzerdatei</source>
+        <translation>Userfile</translation>
+    </message>
+    <message>
+        <source>Update wird gespeichert</source>
+        <translation>Store update into flash</translation>
+    </message>
+    <message>
+        <source>Update-Zeit</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Flash-Speichers</source>
+        <translation>Errors while deleting flash memory</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben des Flash-Speichers</source>
+        <translation>Errors while writing flash</translation>
+    </message>
+    <message>
+        <source>Der Torkon antwortet nicht</source>
+        <translation>torkon does not answer</translation>
+    </message>
+    <message>
+        <source>Bitte Torkon zurücksetzen</source>
+        <translation>Please reset torkon</translation>
+    </message>
+    <message>
+        <source>und Update neu starten</source>
+        <translation>and restart update</translation>
     </message>
 </context>
 <context>

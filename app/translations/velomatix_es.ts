@@ -1371,6 +1371,10 @@
         <translation>Por favor seleccione 2 recorridos</translation>
     </message>
     <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Resumen del recorrido / gráficos con clic derecho</translation>
+    </message>
+    <message>
         <source>Steigung</source>
         <translation>Pendiente</translation>
     </message>
@@ -1381,10 +1385,6 @@
     <message>
         <source>Nur für Radfahrten mit Leistung</source>
         <translation>Solo para recorridos en bicicleta con potencia</translation>
-    </message>
-    <message>
-        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
-        <translation>Resumen del recorrido / gráficos con clic derecho</translation>
     </message>
 </context>
 <context>
@@ -2640,6 +2640,161 @@
     <message>
         <source>Mittel maximaler Leistung</source>
         <translation>Media de potencia máxima</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm50</name>
+    <message>
+        <source>Die Datei ist zu groß für eine Firmware</source>
+        <translation>El archivo es demasiado grande para un firmware</translation>
+    </message>
+    <message>
+        <source>keine S-Record-Zeile</source>
+        <translation>no es un registro S</translation>
+    </message>
+    <message>
+        <source>S1- und S3-Records passen nicht zum Torkon (er braucht S2)</source>
+        <translation>Los registros S1 y S3 no sirven para el torkon (necesita S2)</translation>
+    </message>
+    <message>
+        <source>ein Zeichen, das keine Hex-Ziffer in Großschrift ist</source>
+        <translation>un carácter que no es una cifra hexadecimal en mayúscula</translation>
+    </message>
+    <message>
+        <source>die Länge der Zeile passt nicht zu ihrer Byte-Zahl</source>
+        <translation>la longitud de la línea no corresponde a su número de bytes</translation>
+    </message>
+    <message>
+        <source>die Byte-Zahl ist für einen S2-Record zu klein</source>
+        <translation>el número de bytes es demasiado pequeño para un registro S2</translation>
+    </message>
+    <message>
+        <source>falsche Prüfsumme</source>
+        <translation>suma de control errónea</translation>
+    </message>
+    <message>
+        <source>der Record reicht über 24-Bit-Adressen hinaus</source>
+        <translation>el registro sobrepasa las direcciones de 24 bits</translation>
+    </message>
+    <message>
+        <source>der Record überlappt den vorigen oder liegt vor ihm</source>
+        <translation>el registro se solapa con el anterior o lo precede</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine S2-Daten</source>
+        <translation>El archivo no contiene datos S2</translation>
+    </message>
+    <message>
+        <source>eine ungerade Adresse, die den vorigen Record nicht fortsetzt</source>
+        <translation>una dirección impar que no continúa el registro anterior</translation>
+    </message>
+    <message>
+        <source>der Record ist zu lang zum Ausrichten</source>
+        <translation>el registro es demasiado largo para alinearlo</translation>
+    </message>
+    <message>
+        <source>Torkon-Update</source>
+        <translation>Actualización del torkon</translation>
+    </message>
+    <message>
+        <source>Update starten</source>
+        <translation>Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Update abgeschlossen</source>
+        <translation>Actualización terminada</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Torkon</source>
+        <translation>Conectando el torkon</translation>
+    </message>
+    <message>
+        <source>Der Torkon darf nicht schlafen</source>
+        <translation>El torkon no debe dormir</translation>
+    </message>
+    <message>
+        <source>[ Update starten ] drücken</source>
+        <translation>Pulse [ Iniciar actualización ]</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>Update kann nicht gestartet werden</source>
+        <translation>No se puede iniciar la actualización</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Datei umgewandelt</source>
+        <translation>Archivo convertido</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>RS232 vorbereiten</source>
+        <translation>Preparar RS232</translation>
+    </message>
+    <message>
+        <source>Länge der Datei</source>
+        <translation>Longitud del archivo</translation>
+    </message>
+    <message>
+        <source>MC16 an den Torkon senden</source>
+        <translation>Enviar MC16 al torkon</translation>
+    </message>
+    <message>
+        <source>(O)K vom Torkon</source>
+        <translation>(O)K del torkon</translation>
+    </message>
+    <message>
+        <source>Warten auf (B)</source>
+        <translation>Esperando (B)</translation>
+    </message>
+    <message>
+        <source>Update wird in den Flash-Speicher geschrieben</source>
+        <translation>Guardando la actualización en la memoria flash</translation>
+    </message>
+    <message>
+        <source>Benutzerdatei</source>
+        <translation>Archivo de usuario</translation>
+    </message>
+    <message>
+        <source>Update wird gespeichert</source>
+        <translation>Se guarda la actualización</translation>
+    </message>
+    <message>
+        <source>Update-Zeit</source>
+        <translation>Tiempo de actualización</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Flash-Speichers</source>
+        <translation>Errores al borrar la memoria flash</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben des Flash-Speichers</source>
+        <translation>Errores al escribir la memoria flash</translation>
+    </message>
+    <message>
+        <source>Der Torkon antwortet nicht</source>
+        <translation>El torkon no responde</translation>
+    </message>
+    <message>
+        <source>Bitte Torkon zurücksetzen</source>
+        <translation>Reinicie el torkon</translation>
+    </message>
+    <message>
+        <source>und Update neu starten</source>
+        <translation>y vuelva a iniciar la actualización</translation>
     </message>
 </context>
 <context>

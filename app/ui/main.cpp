@@ -325,6 +325,7 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Torkon] = [&] { device.openWithTag(vx::kTaskDownload); };
     main_window.openDevice = [&](int tag) { device.openWithTag(tag); };
     main_window.openUserDisplay = [&] { user_display.openFromMainWindow(); };
+    device.openSettingsPanel = [&] { main_window.openDevicePanel(); };
     main_window.openTripView = [&] {
         trip_view.showTrip(QString::fromStdString(app.current_trip.path()), false);
     };

@@ -169,9 +169,9 @@ void TForm1::build() {
     buildColourPanel();
 
     // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_BRE2, SB_DEF_MAIL, SB_TO_COL,
-                             SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
+    for (CommandButton* b : {SB_BRE2, SB_DEF_MAIL, SB_TO_COL, SB_DEO_DEO, SB_DB_CSV, SB_DEO})
         markUnavailable(b);
+    connectDeviceCommands();
 
     connect(SB_User, &QToolButton::clicked, this, &TForm1::SB_UserClick);
     connect(SB_User, &CommandButton::rightClicked, this, &TForm1::SB_UserRightClick);

@@ -173,6 +173,7 @@ class TForm1 : public QWidget {
     void build();
     void buildRiderPanel();
     void buildDevicePanel();
+    void connectDeviceCommands();
     void buildZoneEditor();
     void buildLanguagePanel();
     void buildColourPanel();

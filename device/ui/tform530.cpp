@@ -246,6 +246,7 @@ void TForm530::FormActivate() {
     L_SPEED->setText(QStringLiteral("COM-SPEED = %1").arg(app_.settings.com_speed_index + 1));
     dialogue_->SetDevicePort(app_.settings.com_port);
     Timer1->start();
+    prepareOperation();
     dialogue_->Start(tag_);
 }
 
@@ -263,6 +264,11 @@ void TForm530::closeEvent(QCloseEvent* e) {
     setMainCommandsEnabled(true);
     e->accept();
     // the trips stored by this opening show in the diary
+    if (open_panel_ && openSettingsPanel) {
+        open_panel_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] { openSettingsPanel(); }, Qt::QueuedConnection);
+    }
     if (stored_ > 0 && openDiary) {
         stored_ = 0;
         QMetaObject::invokeMethod(
@@ -393,6 +399,7 @@ void TForm530::show(const DeviceEvent& e) {
         case DeviceEventKind::Finished:
             if (e.outcome == DeviceOutcome::Downloaded) downloadFinished();
             if (e.outcome == DeviceOutcome::Stalled) List_Trip->setEnabled(true);
+            operationFinished(e);
             break;
     }
 }

@@ -19,6 +19,7 @@
 #include "app/app_state.h"
 #include "device/device_dialogue.h"
 #include "device/trip_download.h"
+#include "device/ui/tform50.h"
 
 namespace vx {
 
@@ -56,6 +57,11 @@ class TForm530 : public QWidget {
     std::function<bool(std::string& base_name)> enterDate;
     // Opens the power model's settings (parameters only) modally at the window's position.
     std::function<void()> openPowerModelSettings;
+    // Opens the main window's device settings panel, after a settings read has closed the
+    // window.
+    std::function<void()> openSettingsPanel;
+    // The firmware update window, shown while the port is open for it.
+    TForm50* updateWindow() { return update_.get(); }
 
   public Q_SLOTS:
     void List_TripClick(int index);
@@ -83,6 +89,9 @@ class TForm530 : public QWidget {
     void tripReceived();
     void storeReceived(int sport_type);
     void downloadFinished();
+    void prepareOperation();
+    void operationFinished(const DeviceEvent& e);
+    void openUpdateWindow();
 
     AppState& app_;
     QWidget* main_window_;
@@ -97,6 +106,8 @@ class TForm530 : public QWidget {
     int batch_state_ = 0;  // B_GetMore: 0 offers the batch, 1 starts it
     bool batch_ = false;
     int stored_ = 0;
+    std::unique_ptr<TForm50> update_;
+    bool open_panel_ = false;  // a settings read was taken over: the panel opens after close
 };
 
 }  // namespace vx

@@ -22,6 +22,7 @@ int Usage(int code) {
         "                 [--split] [--one-write] [--clear-questions N] [--unplug-on CMD]\n"
         "                 [--bad-checksum K] [--duplicate K] [--stall-after K] [--end-at-once]\n"
         "                 [--too-many-samples K] [--zero-interval K] [--wrong-echoes N]\n"
+        "                 [--flash-fault r|w|e|f|x|s:K] [--no-flash-ready]\n"
         "Makes a pseudo-terminal, prints its path (give it to the program as its port) and\n"
         "answers as a Torkon until interrupted, logging each command with its time and speed.\n",
         code == 0 ? stdout : stderr);
@@ -72,7 +73,16 @@ int main(int argc, char** argv) {
              : a == "--too-many-samples" ? f.too_many_samples_block
              : a == "--zero-interval"    ? f.zero_interval_block
                                          : f.wrong_echoes) = n;
-        } else if (a == "--end-at-once")
+        } else if (a == "--flash-fault") {
+            // the firmware line K is answered once with the letter; s: silence from there on
+            const char* v = value();
+            if (!v || std::strlen(v) < 3 || v[1] != ':' || !std::strchr("rwefxs", v[0]))
+                return Usage(2);
+            config.faults.flash_fault = v[0];
+            config.faults.flash_fault_line = std::atoi(v + 2);
+        } else if (a == "--no-flash-ready")
+            config.faults.no_flash_ready = true;
+        else if (a == "--end-at-once")
             config.faults.end_at_once = true;
         else if (a == "--help" || a == "-h")
             return Usage(0);

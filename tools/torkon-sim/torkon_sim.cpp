@@ -171,10 +171,11 @@ void TorkonSim::Run() {
         }
         for (ssize_t i = 0; i < got; ++i) {
             const char c = buffer[i];
+            if (c == '\0') continue;  // the zero byte after the firmware wake-up
             if (c == '\r' || c == '\n') {
                 Handle(pending, c);
                 pending.clear();
-            } else if (pending.size() < 256) {
+            } else if (pending.size() < 1024) {  // a firmware line holds up to 513
                 pending.push_back(c);
             }
         }
@@ -193,6 +194,7 @@ void TorkonSim::Handle(const std::string& command, char end) {
     }
     if (f.silent) return;
     if (HandleDownload(command)) return;
+    if (HandleSettings(command) || HandleFirmware(command)) return;
     if (command == "ID") {
         Send({f.garbage_id ? std::string("\x01#x?GARBAGE-LINE-17") : IdLine(config_.firmware)});
     } else if (command == "DT") {

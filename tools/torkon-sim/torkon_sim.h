@@ -4,8 +4,10 @@
 // line speed the program set, and follows a fault plan.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,6 +41,22 @@ struct FaultPlan {
     bool end_at_once = false;         // "END" without any block
     int wrong_echoes = 0;             // this many trip requests are echoed with another trip
     bool pace = true;                 // blocks go out at the line rate, in random chunks
+    // the firmware update: data line K (counted from 0, ":end" last) is answered once with
+    // this status letter: 'r' send again, 'w' wait (then taken), 'e' or 'f' an error, 'x' a
+    // letter the program does not know; 's' silence from that line on
+    char flash_fault = 0;
+    int flash_fault_line = -1;
+    bool no_flash_ready = false;  // the wake-up is answered, but no "b" follows
+};
+
+// The device's own rider and bike settings, as the numbers it keeps: D01..D07 and for each
+// bike "circumference;K factor;offset".
+struct SimSettings {
+    std::array<std::string, 7> d = {"1", "350", "33", "11", "72", "250", "1111"};
+    std::array<std::string, 5> bikes = {"2100;1001;30010", "2105;1002;30020", "2110;1003;30030",
+                                        "2115;1004;30040", "2120;1005;30050"};
+    // when not empty, sent instead of the lines made from the values above
+    std::vector<std::string> gd_lines, gb5_lines;
 };
 
 // The samples the simulator sends for a trip: a known recording made from the trip's number
@@ -52,6 +70,7 @@ struct SimConfig {
                                   {3, 2014, 7, 8, 6, 45, 30, 7201}};
     FaultPlan faults;
     SimDisplays displays;  // the two user displays (SUD1, SUD2)
+    SimSettings settings;
 };
 
 struct SimCommand {
@@ -90,6 +109,12 @@ class TorkonSim {
     // Pulls the plug: the port goes away.
     void Unplug();
     bool Unplugged() const { return unplugged_; }
+    // The settings the device holds now, the clock text of its last "ST=" ("" before one),
+    // and its flash: the bytes written by the last update, by address.
+    SimSettings Settings() const;
+    std::string ClockText() const;
+    std::map<std::uint32_t, std::uint8_t> FlashImage() const;
+    bool FlashCompleted() const;  // ":end" was taken
 
   private:
     void Run();
@@ -98,6 +123,8 @@ class TorkonSim {
     bool HandleDownload(const std::string& command);
     void SendBlock();
     void SendPaced(const std::string& bytes);
+    bool HandleSettings(const std::string& command);
+    bool HandleFirmware(const std::string& command);
 
     SimConfig config_;
     std::string path_, error_;
@@ -124,6 +151,15 @@ class TorkonSim {
     bool stall_done_ = false;
     int wrong_echoes_left_ = 0;
     std::uint32_t random_ = 12345;
+
+    // settings, clock and flash (guarded by mutex_ where the test reads them)
+    std::string clock_;
+    bool flash_awake_ = false;
+    bool flash_silent_ = false;
+    bool flash_fault_done_ = false;
+    bool flash_completed_ = false;
+    int flash_line_ = 0;
+    std::map<std::uint32_t, std::uint8_t> flash_;
 };
 
 }  // namespace vx::sim
