@@ -17,7 +17,8 @@ std::optional<double> ParseAxisMaximum(std::string_view text) {
     char* rest = nullptr;
     const double v = std::strtod(s.c_str(), &rest);
     if (rest == s.c_str() || *rest != '\0') return std::nullopt;
-    if (!std::isfinite(v) || v <= 0) return std::nullopt;
+    // an axis is never typed beyond ten million; larger figures are typing slips
+    if (!std::isfinite(v) || v <= 0 || v > 1e7) return std::nullopt;
     return v;
 }
 

@@ -29,13 +29,6 @@ constexpr double kLargestTyped = 1e7;
 
 }  // namespace
 
-std::optional<double> ParseAxisMaximum(std::string_view text) {
-    std::size_t end = 0;
-    const std::optional<double> v = LeadingNumber(text, &end);
-    if (!v || *v <= 0 || *v > kLargestTyped || !OnlyBlanks(text.substr(end))) return std::nullopt;
-    return v;
-}
-
 std::optional<RightAxisEdit> ParseRightAxisText(std::string_view text, double left_max) {
     std::size_t end = 0;
     const std::optional<double> v = LeadingNumber(text, &end);

@@ -6,11 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "views/axis_entry.h"  // ParseAxisMaximum, shared by the chart windows
+
 namespace vx {
 
-// A typed axis maximum: a positive number, a comma counting as a point; anything else is
-// ignored (empty).
-std::optional<double> ParseAxisMaximum(std::string_view text);
 
 // What a text typed into chart 1's right-axis field does: a positive number v followed somewhere
 // by "S" (or "s") remembers v as a speed and sets the maximum to left maximum / v x 60; a
