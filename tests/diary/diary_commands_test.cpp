@@ -41,9 +41,12 @@ TEST(AnalysisButtons, RightClicksStepByTheSportFilter) {
 TEST(BlockSelection, AnEmptySecondBlockStillOpensTheScan) {
     BlockSelection b;
     EXPECT_EQ(b.Press({}, false, true).prompt, BlockPrompt::SelectBlock1);
-    EXPECT_EQ(b.Press({"a", "b"}, false, false).prompt, BlockPrompt::SelectBlock2);
+    const BlockStep first = b.Press({"a", "b"}, false, false);
+    EXPECT_EQ(first.prompt, BlockPrompt::SelectBlock2);
+    EXPECT_TRUE(first.clear_marks);
     const BlockStep s = b.Press({}, false, false);
     EXPECT_TRUE(s.open);
+    EXPECT_TRUE(s.clear_marks);
     EXPECT_EQ(s.block1_count, 2);
     EXPECT_EQ(b.list(), (std::vector<std::string>{"a", "b", kBlockSeparator}));
 }
