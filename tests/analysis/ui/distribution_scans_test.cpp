@@ -29,7 +29,6 @@ void ShowAnalysisButton(TForm3& d, CommandButton* wanted) {
             }
 }
 
-
 struct Root {
     test::TempDir dir;
     AppState app;

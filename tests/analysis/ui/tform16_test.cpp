@@ -24,7 +24,6 @@ void ShowAnalysisButton(TForm3& d, CommandButton* wanted) {
             }
 }
 
-
 enum class Ride { Intervals, NoHeartRate, HeartRateOnly };
 
 struct Root {
