@@ -158,6 +158,14 @@ const std::vector<Command>& Commands() {
          "Averages are weighted with each trip's time; an NP above 2000 W counts as 0 with its IF\n"
          "and TSS.\n",
          TotalsCommand},
+        {"diary-csv", "write the whole diary as a CSV file for a spreadsheet",
+         "usage: velomatix-cli [--data DIR] diary-csv [-o FILE] [--rider NAME]\n"
+         "Writes the diary table as the diary window exports it (three header lines, then one\n"
+         "line per entry in list order: YYYYMMDD-HHMM, the cells with decimal commas and the\n"
+         "best 5 s, 1 min, 5 min and 20 min power) to FILE, by default RIDER.CSV in the current\n"
+         "folder; Windows-1252, CR LF, figures from the summary store. Prints written and\n"
+         "entries.\n",
+         DiaryCsvCommand},
         {"regress", "power/heart-rate regressions of a DEO trip file",
          "usage: velomatix-cli [--data DIR] regress FILE.DEO [--lag N]\n"
          "Smooths power over 61 and heart rate over 31 records and pairs the heart rate with\n"

@@ -53,6 +53,7 @@ int EditCommand(Context& ctx);
 int RegressCommand(Context& ctx);
 int ControlCommand(Context& ctx);
 int FitnessCommand(Context& ctx);
+int DiaryCsvCommand(Context& ctx);
 
 // Runs the tool; returns the exit code (0 ok, 2 failure).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

@@ -35,12 +35,14 @@ BlockStep BlockSelection::Press(const std::vector<std::string>& marked, bool pow
             block1_count_ = static_cast<int>(marked.size());
             list_.push_back(kBlockSeparator);
             state_ = State::WaitingBlock2;
+            step.clear_marks = true;
             step.prompt = BlockPrompt::SelectBlock2;
             return step;
         case State::WaitingBlock2:
             list_.insert(list_.end(), marked.begin(), marked.end());
             state_ = State::Idle;
             step.mode = kModeBlocks;
+            step.clear_marks = true;
             step.open = true;
             break;
     }

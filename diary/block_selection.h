@@ -17,6 +17,7 @@ struct BlockStep {
     BlockPrompt prompt = BlockPrompt::None;
     int mode = 0;  // the scan mode for the power scan window
     int block1_count = 0;
+    bool clear_marks = false;  // a block was taken: the diary's marks are cleared
 };
 
 class BlockSelection {

@@ -1371,10 +1371,6 @@
         <translation>Bitte 2 Fahrten wählen</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
-        <translation>Auswertung Fahrt / Diagramme mit Rechtsklick</translation>
-    </message>
-    <message>
         <source>Steigung</source>
         <translation>Steigung</translation>
     </message>
@@ -1385,6 +1381,62 @@
     <message>
         <source>Nur für Radfahrten mit Leistung</source>
         <translation>Nur für Radfahrten mit Leistung</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Auswertung Fahrt / Diagramme mit Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Statistik -&gt; CSV</source>
+        <translation>Statistik -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten (Rechtsklick: CSV)</source>
+        <translation>Statistik in Zahlen und Grafik für markierte Fahrten (Rechtsklick: CSV)</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; CSV</source>
+        <translation>DEO -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>DEO-Datei in CSV-Datei umwandeln</source>
+        <translation>DEO-Datei in CSV-Datei umwandeln</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
+        <translation>Markierte Fahrten werden gesendet (noch nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Tagebuch als CSV-Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>Deo-Datei wurde in eine CSV-Datei umgewandelt</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>CSV-Datei wurde im Fahrerordner gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 Fahrten konnten nicht umgewandelt werden</translation>
     </message>
 </context>
 <context>

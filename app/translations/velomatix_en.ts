@@ -1371,10 +1371,6 @@
         <translation>Please select 2 trips</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
-        <translation>Summary ride / charts with a right click</translation>
-    </message>
-    <message>
         <source>Steigung</source>
         <translation>Gradient</translation>
     </message>
@@ -1385,6 +1381,62 @@
     <message>
         <source>Nur für Radfahrten mit Leistung</source>
         <translation>Only for bike trips with power</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Summary ride / charts with a right click</translation>
+    </message>
+    <message>
+        <source>Statistik -&gt; CSV</source>
+        <translation>Statistics -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten (Rechtsklick: CSV)</source>
+        <translation>Statistics in data and graphic for marked rides (right click: CSV)</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; CSV</source>
+        <translation>DEO -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>DEO-Datei in CSV-Datei umwandeln</source>
+        <translation>Convert DEO-FILE tO CSV-FILE</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
+        <translation>Marked trips will be send (not available yet)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>Cannot open output file: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Diary saved as CSV file: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>Deo-File was converted to a CSV-File</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>CSV-File was saved in the driver folder</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 trips could not be converted</translation>
     </message>
 </context>
 <context>

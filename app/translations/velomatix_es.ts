@@ -1371,10 +1371,6 @@
         <translation>Por favor seleccione 2 recorridos</translation>
     </message>
     <message>
-        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
-        <translation>Resumen del recorrido / gráficos con clic derecho</translation>
-    </message>
-    <message>
         <source>Steigung</source>
         <translation>Pendiente</translation>
     </message>
@@ -1385,6 +1381,62 @@
     <message>
         <source>Nur für Radfahrten mit Leistung</source>
         <translation>Solo para recorridos en bicicleta con potencia</translation>
+    </message>
+    <message>
+        <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
+        <translation>Resumen del recorrido / gráficos con clic derecho</translation>
+    </message>
+    <message>
+        <source>Statistik -&gt; CSV</source>
+        <translation>Estadística -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>Statistik in Zahlen und Grafik für markierte Fahrten (Rechtsklick: CSV)</source>
+        <translation>Estadística en datos y gráfico de los recorridos marcados (clic derecho: CSV)</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; CSV</source>
+        <translation>DEO -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>DEO-Datei in CSV-Datei umwandeln</source>
+        <translation>Convertir archivo DEO en archivo CSV</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
+        <translation>Se enviarán los recorridos marcados (aún no disponible)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>No se puede escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Diario guardado como archivo CSV: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>El archivo DEO se convirtió en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>El archivo CSV se guardó en la carpeta del ciclista</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 recorridos no se pudieron convertir</translation>
     </message>
 </context>
 <context>

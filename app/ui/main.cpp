@@ -162,6 +162,16 @@ int main(int argc, char** argv) {
     fit_import.onClosed = open_diary;
     device.openDiary = open_diary;
     main_window.openDiary = open_diary;
+    main_window.openDiaryCsvExport = [&] {
+        if (closing) return;
+        main_window.flushInfo();
+        diary.openArmedCsvExport();
+    };
+    main_window.openDiaryDeoCsv = [&](bool wko) {
+        if (closing) return;
+        main_window.flushInfo();
+        diary.openForDeoCsv(wko ? vx::CsvLayout::Wko : vx::CsvLayout::Plain);
+    };
     main_window.closeDiary = [&] {
         if (diary.isVisible()) diary.close();
     };

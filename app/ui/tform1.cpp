@@ -169,7 +169,7 @@ void TForm1::build() {
     buildColourPanel();
 
     // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b : {SB_BRE2, SB_DEF_MAIL, SB_TO_COL, SB_DEO_DEO, SB_DB_CSV, SB_DEO})
+    for (CommandButton* b : {SB_BRE2, SB_DEF_MAIL, SB_TO_COL, SB_DEO_DEO})
         markUnavailable(b);
     connectDeviceCommands();
 
@@ -210,6 +210,21 @@ void TForm1::build() {
     connect(SB_CSV, &CommandButton::rightClicked, this, &TForm1::SB_CSVRightClick);
     connect(SB_RESETCOM, &QToolButton::clicked, this, &TForm1::SB_RESETCOMClick);
     connect(SB_Close_Tool, &QToolButton::clicked, this, &TForm1::SB_Close_ToolClick);
+    // the diary CSV commands need a rider with trips, as the diary does
+    auto diary_csv = [this](const std::function<void()>& open) {
+        hidePanels();
+        if (!riderChecked() || !HasSavedRides(app_.trips.list)) return;
+        if (open) open();
+    };
+    connect(SB_DB_CSV, &QToolButton::clicked, this,
+            [this, diary_csv] { diary_csv([this] { openDiaryCsvExport(); }); });
+    auto deo_csv = [this, diary_csv](bool wko) {
+        diary_csv([this, wko] {
+            if (openDiaryDeoCsv) openDiaryDeoCsv(wko);
+        });
+    };
+    connect(SB_DEO, &QToolButton::clicked, this, [deo_csv] { deo_csv(false); });
+    connect(SB_DEO, &CommandButton::rightClicked, this, [deo_csv] { deo_csv(true); });
     connect(SB_KR, &QToolButton::clicked, this, [this] {
         if (openControlCalculation) openControlCalculation();
     });

@@ -109,6 +109,10 @@ class TForm1 : public QWidget {
     std::function<void()> openTripView;
     // The diary, opened by SB_DB once the rider and trip checks pass.
     std::function<void()> openDiary;
+    // The diary with its CSV export armed (SB_DB_CSV), and with its CSV conversion of marked
+    // trips (SB_DEO; the WKO layout with the right mouse button).
+    std::function<void()> openDiaryCsvExport;
+    std::function<void(bool wko)> openDiaryDeoCsv;
     // Closes the diary when it is open (the download and the tool panel close it first).
     std::function<void()> closeDiary;
     // The calendar (SB_KAL) and the calendar with its settings panel (SB_CAL_NEW).

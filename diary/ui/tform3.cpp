@@ -63,6 +63,8 @@ void TForm3::build() {
     SB_GD = button("SB_GD");
     SB_PA = button("SB_PA");
     SB_STA2 = button("SB_STA2");
+    SB_DEO_CSV = button("SB_DEO_CSV");
+    SB_MAIL = button("SB_MAIL");
     strip->addStretch(1);
     connect(SB_GRA2, &QToolButton::clicked, this, &TForm3::SB_GRA2Click);
 
@@ -214,6 +216,7 @@ void TForm3::build() {
     connect(SB_PA, &QToolButton::clicked, this, &TForm3::SB_PAClick);
     connect(SB_STA2, &QToolButton::clicked, this, &TForm3::SB_STA2Click);
     connectDistributions();
+    buildExport();
     auto sort_button = [this](bool ascending) {
         sort_ascending_ = ascending;
         LB_SORT->clear();
@@ -346,6 +349,7 @@ void TForm3::retranslate() {
         NOTE_KIND[i]->setText(kinds[i]);
     }
     B_NR_OK->setText(tr("Übernehmen"));
+    retranslateExport();
     setWindowTitle(Q(diary_.Caption(app_.settings)));
     if (!opening_ && isVisible()) diary_.Rebuild(app_.trips, app_.settings);
     table->refresh();
@@ -373,6 +377,7 @@ void TForm3::closeEvent(QCloseEvent* e) {
 }
 
 void TForm3::openFromMainWindow() {
+    SB_DEO_CSV->hide();  // shown only by the main window's conversion command
     opening_ = true;
     show();
     raise();
@@ -411,6 +416,7 @@ void TForm3::refresh() {
 }
 
 void TForm3::SB_STATClick() {
+    if (csv_armed_) return writeDiaryCsv();
     // the marked trips of the sport the diary shows
     app_.selection.clear();
     for (const std::string& line : diary_.MarkedLines(app_.trips.list))
@@ -442,6 +448,10 @@ void TForm3::SB_PAClick() {
                                                !power_blocks_pressed_);
     power_blocks_pressed_ = true;
     L_MSG->setText(BlockPromptText(step.prompt));
+    if (step.clear_marks) {
+        diary_.ClearMarks();
+        refresh();
+    }
     if (!step.open) return;
     app_.selection = power_blocks_.list();
     if (openPowerScan) openPowerScan(app_.selection, step.mode, step.block1_count);
@@ -450,6 +460,10 @@ void TForm3::SB_PAClick() {
 void TForm3::SB_STA2Click() {
     const BlockStep step = zone_blocks_.Press(diary_.MarkedLines(app_.trips.list), false, false);
     L_MSG->setText(BlockPromptText(step.prompt));
+    if (step.clear_marks) {
+        diary_.ClearMarks();
+        refresh();
+    }
     if (!step.open) return;
     app_.selection = zone_blocks_.list();
     if (openZoneBars) openZoneBars(app_.selection, diary_.sport_filter());

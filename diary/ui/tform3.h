@@ -24,7 +24,11 @@
 #include "diary/block_selection.h"
 #include "diary/diary_distributions.h"
 #include "diary/diary_model.h"
+#include "diary/marked_entries.h"
 #include "diary/ui/diary_table_model.h"
+#include "trip/csv_file.h"
+
+class QProgressBar;
 
 namespace vx {
 
@@ -71,12 +75,21 @@ class TForm3 : public QWidget {
     // The power/heart-rate regression on the row's trip (loaded into a trip of its own).
     std::function<void(std::unique_ptr<Trip>, const QString&)> openRegression;
 
+    // The diary CSV export and the conversion of marked trips (tform3_export.cpp): opened by
+    // the main window with the export armed, or with SB_DEO_CSV shown in a layout.
+    void openArmedCsvExport();
+    void openForDeoCsv(CsvLayout layout);
+    bool csvExportArmed() const { return csv_armed_; }
+    bool csvConversionRunning() const;
+    // The save dialog of the diary CSV export (proposed name); empty when cancelled.
+    std::function<QString(const QString&)> chooseDiaryCsvFile;
+
     QTableView* SG_DB;
     DiaryTableModel* table;
     QLabel* L_MSG;
     CommandButton *SB_GRAF, *SB_DATEN, *SB_AW, *SB_GRA2, *SB_PRS, *SB_PP, *SB_TRIP_KILL,
         *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA, *SB_STAT, *SB_PT,
-        *SB_PA, *SB_STA2, *SB_GD;
+        *SB_PA, *SB_STA2, *SB_GD, *SB_DEO_CSV, *SB_MAIL;
     QListWidget* LB_SORT;
     // search (F1) and period (F2)
     QLineEdit* E_SEARCH;
@@ -105,6 +118,11 @@ class TForm3 : public QWidget {
     // summary overlay
     QFrame* P_SUM;
     QLabel* L_SUM;
+    // info panel and the progress of the CSV conversion
+    QFrame* P_INFO;
+    std::array<QLabel*, 3> L_INFO{};
+    QPushButton* B_INFO_CLOSE;
+    QProgressBar* PB_CSV;
 
     // The table shows the list and store figures anew (after a trip was saved elsewhere).
     void refreshFromTrips() { refresh(); }
@@ -125,6 +143,9 @@ class TForm3 : public QWidget {
     void SB_GRA2Click();  // tform3_compare.cpp
     void SB_PRSClick();
     void SB_GDClick();
+    void SB_STATRightClick();  // tform3_export.cpp
+    void SB_DEO_CSVClick();
+    void stepAnalysisButton();
     void sortChosen(int entry);
     void cellClicked(const QModelIndex& index);
     void cellDoubleClicked(const QModelIndex& index);
@@ -143,6 +164,11 @@ class TForm3 : public QWidget {
     void retranslate();
     void connectDistributions();     // tform3_distributions.cpp
     void retranslateDistributions();
+    void buildExport();  // tform3_export.cpp
+    void retranslateExport();
+    void writeDiaryCsv();
+    void finishConversion();
+    void showInfo(const QStringList& lines);
     void activate(bool from_main_window);
     void refresh();
     int currentRow() const;
@@ -163,6 +189,11 @@ class TForm3 : public QWidget {
     bool opening_ = false;
     BlockSelection power_blocks_, zone_blocks_;
     bool power_blocks_pressed_ = false;  // since the diary was activated
+    bool csv_armed_ = false;
+    CsvLayout deo_csv_layout_ = CsvLayout::Plain;
+    AnalysisButton analysis_shown_ = AnalysisButton::PowerScan;
+    struct CsvJob;
+    std::shared_ptr<CsvJob> csv_job_;  // the conversion running on its worker thread
 };
 
 }  // namespace vx

@@ -19,6 +19,16 @@ using namespace vx;
 
 namespace {
 
+// The diary shows one of its four analysis buttons; right clicks step to the one wanted.
+void ShowAnalysisButton(TForm3& d, CommandButton* wanted) {
+    for (int step = 0; step < 4 && wanted->isHidden(); ++step)
+        for (CommandButton* b : {d.SB_PT, d.SB_PRS, d.SB_GD, d.SB_PP})
+            if (!b->isHidden()) {
+                QTest::mouseClick(b, Qt::RightButton);
+                break;
+            }
+}
+
 struct Root {
     test::TempDir dir;
     AppState app;
@@ -111,11 +121,13 @@ class DistributionScansTest : public QObject {
     void scatterOfTheCurrentRow() {
         Root r;
         r.Choose("13.03.2014");  // by heart rate: no scatter
+        ShowAnalysisButton(*r.diary, r.diary->SB_PRS);
         QTest::mouseClick(r.diary->SB_PRS, Qt::LeftButton);
         QVERIFY(!r.scatter->isVisible());
         QVERIFY(!r.diary->message().isEmpty());
 
         r.Choose("12.03.2014");
+        ShowAnalysisButton(*r.diary, r.diary->SB_PRS);
         QTest::mouseClick(r.diary->SB_PRS, Qt::LeftButton);
         QVERIFY(r.scatter->isVisible());
         QVERIFY(r.scatter->windowTitle().startsWith(QStringLiteral("20140312_093015")));
@@ -154,6 +166,7 @@ class DistributionScansTest : public QObject {
     void gradeScanOfOneTripAndOfSeveral() {
         Root r;
         r.Mark("11.03.2014");
+        ShowAnalysisButton(*r.diary, r.diary->SB_GD);
         QTest::mouseClick(r.diary->SB_GD, Qt::LeftButton);
         QVERIFY(r.grades->isVisible());
         QCOMPARE(r.grades->view(), TForm51::View::Distribution);
@@ -188,6 +201,7 @@ class DistributionScansTest : public QObject {
 
         // two trips: one distribution each, and two small scatters
         r.Mark("12.03.2014");
+        ShowAnalysisButton(*r.diary, r.diary->SB_GD);
         QTest::mouseClick(r.diary->SB_GD, Qt::LeftButton);
         QCOMPARE(r.grades->tripCount(), 2);
         QCOMPARE(r.grades->view(), TForm51::View::Distribution);

@@ -14,6 +14,16 @@ using namespace vx;
 
 namespace {
 
+// The diary shows one of its four analysis buttons; right clicks step to the one wanted.
+void ShowAnalysisButton(TForm3& d, CommandButton* wanted) {
+    for (int step = 0; step < 4 && wanted->isHidden(); ++step)
+        for (CommandButton* b : {d.SB_PT, d.SB_PRS, d.SB_GD, d.SB_PP})
+            if (!b->isHidden()) {
+                QTest::mouseClick(b, Qt::RightButton);
+                break;
+            }
+}
+
 enum class Ride { Intervals, NoHeartRate, HeartRateOnly };
 
 struct Root {
@@ -77,6 +87,7 @@ struct Root {
             diary->table->index(row, *diary->diary().grid().GridColumnOf(DiaryColumn::Distance));
         QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
                           diary->SG_DB->visualRect(cell).center());
+        ShowAnalysisButton(*diary, diary->SB_PP);
         QTest::mouseClick(diary->SB_PP, Qt::LeftButton);
     }
     void Shot(const char* name) const {

@@ -205,6 +205,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(opened, 1);
     }
 
+    void diaryCsvCommandsOpenTheDiaryForTheirExport() {
+        Session s(Named);
+        TForm1& w = *s.window;
+        int armed = 0;
+        std::vector<bool> conversions;
+        w.openDiaryCsvExport = [&] { ++armed; };
+        w.openDiaryDeoCsv = [&](bool wko) { conversions.push_back(wko); };
+        Trip& t = *s.app.trip;
+        t.resetForImport();
+        t.count = 100;
+        for (int i = 1; i < 100; ++i) t.records[static_cast<std::size_t>(i)].time_s = i;
+        QVERIFY(StoreNewTrip(s.app.trips, s.app.settings, t, "20140316_093015__ANNA", 0).ok);
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        QVERIFY(w.SB_DB_CSV->isEnabled() && w.SB_DEO->isEnabled());
+        QTest::mouseClick(w.SB_DB_CSV, Qt::LeftButton);
+        QCOMPARE(armed, 1);
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        QTest::mouseClick(w.SB_DEO, Qt::LeftButton);
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        QTest::mouseClick(w.SB_DEO, Qt::RightButton);  // the WKO layout
+        QCOMPARE(conversions, (std::vector<bool>{false, true}));
+    }
+
     void csvDialectsAndImportsOpenTheDiary() {
         Session s(Named);
         TForm1& w = *s.window;

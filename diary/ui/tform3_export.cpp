@@ -1,0 +1,205 @@
+// The diary's commands that write files for marked trips: the whole diary as CSV (SB_STAT
+// armed by a right click or by the main window), the CSV conversion of marked trips beside
+// their DEO files (SB_DEO_CSV, on a worker thread), the info panel, the step through the
+// analysis buttons, and the mail button, which waits for the mail window.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "diary/csv_conversion.h"
+#include "diary/diary_csv.h"
+#include "diary/ui/tform3.h"
+
+namespace vx {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+// One conversion: the worker converts copies of the lines into a trip of its own and reports
+// through the atomics; the window reads them from a timer and takes the result after join.
+struct TForm3::CsvJob {
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> finished{false};
+    std::atomic<bool> stop{false};
+    CsvConversion result;  // read only after finished
+    std::size_t total = 0;
+    std::thread worker;
+    QTimer* poll = nullptr;
+
+    ~CsvJob() {
+        stop = true;
+        if (worker.joinable()) worker.join();
+    }
+};
+
+void TForm3::buildExport() {
+    SB_DEO_CSV->hide();
+    SB_MAIL->setEnabled(false);  // until mail can be sent
+    connect(SB_STAT, &CommandButton::rightClicked, this, &TForm3::SB_STATRightClick);
+    connect(SB_DEO_CSV, &QToolButton::clicked, this, &TForm3::SB_DEO_CSVClick);
+    for (CommandButton* b : {SB_PT, SB_PRS, SB_GD, SB_PP})
+        connect(b, &CommandButton::rightClicked, this, &TForm3::stepAnalysisButton);
+    for (CommandButton* b : {SB_PRS, SB_GD, SB_PP}) b->hide();
+
+    PB_CSV = new QProgressBar(this);
+    PB_CSV->setObjectName(QStringLiteral("PB_CSV"));
+    PB_CSV->setFormat(QStringLiteral("%v / %m"));
+    PB_CSV->hide();
+    layout()->addWidget(PB_CSV);
+
+    P_INFO = new QFrame(this);
+    P_INFO->setObjectName(QStringLiteral("P_INFO"));
+    P_INFO->setFrameShape(QFrame::Panel);
+    P_INFO->setFrameShadow(QFrame::Raised);
+    P_INFO->setLineWidth(2);
+    P_INFO->setAutoFillBackground(true);
+    auto* l = new QVBoxLayout(P_INFO);
+    for (QLabel*& label : L_INFO) {
+        label = new QLabel(P_INFO);
+        label->setAlignment(Qt::AlignCenter);
+        l->addWidget(label);
+    }
+    B_INFO_CLOSE = new QPushButton(P_INFO);
+    B_INFO_CLOSE->setObjectName(QStringLiteral("B_INFO_CLOSE"));
+    l->addWidget(B_INFO_CLOSE, 0, Qt::AlignCenter);
+    P_INFO->hide();
+    connect(B_INFO_CLOSE, &QPushButton::clicked, P_INFO, &QWidget::hide);
+}
+
+void TForm3::retranslateExport() {
+    SB_STAT->setText(csv_armed_ ? tr("Statistik -> CSV") : tr("Statistik"));
+    SB_STAT->setToolTip(
+        tr("Statistik in Zahlen und Grafik für markierte Fahrten (Rechtsklick: CSV)"));
+    SB_DEO_CSV->setText(tr("DEO -> CSV"));
+    SB_DEO_CSV->setToolTip(tr("DEO-Datei in CSV-Datei umwandeln"));
+    SB_MAIL->setText(tr("Mail"));
+    SB_MAIL->setToolTip(tr("Markierte Fahrten werden gesendet (noch nicht verfügbar)"));
+    B_INFO_CLOSE->setText(tr("Schließen"));
+}
+
+void TForm3::showInfo(const QStringList& lines) {
+    for (std::size_t i = 0; i < L_INFO.size(); ++i) {
+        L_INFO[i]->setText(i < static_cast<std::size_t>(lines.size()) ? lines[static_cast<int>(i)]
+                                                                      : QString());
+        L_INFO[i]->setVisible(!L_INFO[i]->text().isEmpty());
+    }
+    P_INFO->adjustSize();
+    P_INFO->move((width() - P_INFO->width()) / 2, (height() - P_INFO->height()) / 2);
+    P_INFO->show();
+    P_INFO->raise();
+}
+
+void TForm3::openArmedCsvExport() {
+    openFromMainWindow();
+    csv_armed_ = true;
+    retranslateExport();
+}
+
+void TForm3::openForDeoCsv(CsvLayout layout) {
+    openFromMainWindow();
+    deo_csv_layout_ = layout;
+    SB_DEO_CSV->setText(layout == CsvLayout::Wko ? tr("DEO -> WKO-CSV") : tr("DEO -> CSV"));
+    SB_DEO_CSV->show();
+}
+
+void TForm3::SB_STATRightClick() {
+    csv_armed_ = !csv_armed_;
+    retranslateExport();
+}
+
+void TForm3::writeDiaryCsv() {
+    if (app_.trips.list.lines.size() <= 2) return;  // nothing worth a table
+    const QString proposed = QFileInfo(Q(app_.trips.paths.rider_folder)).fileName();
+    QString path;
+    if (chooseDiaryCsvFile) {
+        path = chooseDiaryCsvFile(proposed);
+    } else {
+        path = QFileDialog::getSaveFileName(this, QStringLiteral("CSV SCHREIBEN / WRITE CSV"),
+                                            proposed + QStringLiteral(".CSV"),
+                                            QStringLiteral("DATEN (*.csv *.CSV)"));
+    }
+    if (path.isEmpty()) return;  // stays armed
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".CSV");
+    csv_armed_ = false;
+    retranslateExport();
+    std::string error;
+    if (!WriteDiaryCsv(path.toStdString(), diary_.grid(), app_.trips.list, diary_.order(),
+                       app_.trips.store, &error)) {
+        std::fputs("Cannot open output file.\n", stderr);
+        L_MSG->setText(tr("Die Datei kann nicht geschrieben werden: %1").arg(Q(error)));
+        return;
+    }
+    L_MSG->setText(tr("Tagebuch als CSV-Datei gespeichert: %1").arg(path));
+}
+
+bool TForm3::csvConversionRunning() const {
+    return csv_job_ && !csv_job_->finished;
+}
+
+void TForm3::SB_DEO_CSVClick() {
+    if (csvConversionRunning() || app_.trips.list.lines.size() < 2) return;
+    const std::vector<std::string> lines =
+        CollectMarkedEntries(app_.trips.list, diary_.order(), diary_.marks());
+    if (lines.empty()) {
+        L_MSG->setText(Q(diary_.texts().select_one_or_more));
+        return;
+    }
+    if (csv_job_ && csv_job_->poll) csv_job_->poll->deleteLater();
+    auto job = std::make_shared<CsvJob>();
+    job->total = lines.size();
+    PB_CSV->setRange(0, static_cast<int>(lines.size()));
+    PB_CSV->setValue(0);
+    PB_CSV->show();
+    SB_DEO_CSV->setEnabled(false);
+    // the worker gets copies of everything it reads; the trips the views show stay untouched
+    job->worker = std::thread([job = job.get(), folder = app_.trips.paths.rider_folder, lines,
+                               layout = deo_csv_layout_, zones = app_.settings.current_zones()] {
+        job->result = ConvertTripsToCsv(
+            folder, lines, layout, zones,
+            [job](std::size_t done, std::size_t) { job->done = done; }, &job->stop);
+        job->finished = true;
+    });
+    job->poll = new QTimer(this);
+    connect(job->poll, &QTimer::timeout, this, [this] {
+        if (!csv_job_) return;
+        PB_CSV->setValue(static_cast<int>(csv_job_->done.load()));
+        if (csv_job_->finished) finishConversion();
+    });
+    csv_job_ = job;
+    job->poll->start(50);
+}
+
+void TForm3::finishConversion() {
+    csv_job_->poll->stop();
+    csv_job_->poll->deleteLater();
+    csv_job_->poll = nullptr;
+    if (csv_job_->worker.joinable()) csv_job_->worker.join();
+    const CsvConversion r = std::move(csv_job_->result);
+    PB_CSV->hide();
+    SB_DEO_CSV->setEnabled(true);
+    SB_DEO_CSV->hide();
+    for (const std::string& s : r.skipped) app_.info.push_back(s);
+    QStringList info{tr("Deo-Datei wurde in eine CSV-Datei umgewandelt"),
+                     tr("CSV-Datei wurde im Fahrerordner gespeichert")};
+    if (!r.skipped.empty())
+        info << tr("%1 Fahrten konnten nicht umgewandelt werden").arg(r.skipped.size());
+    showInfo(info);
+}
+
+void TForm3::stepAnalysisButton() {
+    CommandButton* buttons[] = {SB_PT, SB_PRS, SB_GD, SB_PP};
+    analysis_shown_ = NextAnalysisButton(analysis_shown_, diary_.sport_filter());
+    for (int i = 0; i < 4; ++i) buttons[i]->setVisible(i == static_cast<int>(analysis_shown_));
+}
+
+}  // namespace vx
