@@ -90,6 +90,7 @@ ListedJoin JoinListedTrips(RiderTrips& trips, const Settings& settings, const st
     }
     r.ok = true;
     r.base_name = BaseNameOfLine(line_a);
+    r.title = open_a.title;
     r.records = a.count;
     std::string warning = saved.error;  // the trip is saved, the list may not be
     // the list may have been joined with another process's changes: find B's line anew

@@ -33,6 +33,7 @@ struct ListedJoin {
     bool ok = false;
     std::string message;       // why nothing was joined, or a warning after the join
     std::string base_name;     // of the joined trip (A's)
+    std::string title;         // A's title, as opening it from the diary gives it
     std::int32_t records = 0;  // the joined trip's count
     int erased_number = 0;     // B's released number
 };

@@ -322,6 +322,22 @@
         <source>This trip has no file to be saved to.</source>
         <translation>Diese Fahrt hat keine Datei, in die sie gespeichert werden kann.</translation>
     </message>
+    <message>
+        <source>Please select 2 trips</source>
+        <translation>Bitte 2 Fahrten wählen</translation>
+    </message>
+    <message>
+        <source>Different recording rate</source>
+        <translation>Speicherintervalle ungleich</translation>
+    </message>
+    <message>
+        <source>The recording interval of the trip cannot be read.</source>
+        <translation>Das Speicherintervall der Fahrt ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Both trips together hold %1 records; at most %2 can be joined.</source>
+        <translation>Beide Fahrten haben zusammen %1 Datensätze; höchstens %2 lassen sich zusammenfügen.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1385,6 +1401,46 @@
     <message>
         <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
         <translation>Auswertung Fahrt / Diagramme mit Rechtsklick</translation>
+    </message>
+    <message>
+        <source>DEO + DEO</source>
+        <translation>DEO + DEO</translation>
+    </message>
+    <message>
+        <source>Zwei Fahrten zusammenfügen</source>
+        <translation>Zwei Fahrten zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Deo zum Vergleich speichern</source>
+        <translation>Deo zum Vergleich speichern</translation>
+    </message>
+    <message>
+        <source>Die Deo-Dateien wurden zusammengefügt</source>
+        <translation>Die Deo-Dateien wurden zusammengefügt</translation>
+    </message>
+    <message>
+        <source>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</source>
+        <translation>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</translation>
+    </message>
+    <message>
+        <source>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</source>
+        <translation>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</translation>
+    </message>
+    <message>
+        <source>Die Deo-Datei wurde im Vergleichsordner gespeichert</source>
+        <translation>Die Deo-Datei wurde im Vergleichsordner gespeichert</translation>
+    </message>
+    <message>
+        <source>Zum Ansehen in diesen Ordner wechseln</source>
+        <translation>Zum Ansehen in diesen Ordner wechseln</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fahrten kopiert</source>
+        <translation>%1 von %2 Fahrten kopiert</translation>
     </message>
 </context>
 <context>

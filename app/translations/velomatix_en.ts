@@ -322,6 +322,22 @@
         <source>This trip has no file to be saved to.</source>
         <translation>This trip has no file to be saved to.</translation>
     </message>
+    <message>
+        <source>Please select 2 trips</source>
+        <translation>Please select 2 trips</translation>
+    </message>
+    <message>
+        <source>Different recording rate</source>
+        <translation>Different recording rate</translation>
+    </message>
+    <message>
+        <source>The recording interval of the trip cannot be read.</source>
+        <translation>The recording interval of the trip cannot be read.</translation>
+    </message>
+    <message>
+        <source>Both trips together hold %1 records; at most %2 can be joined.</source>
+        <translation>Both trips together hold %1 records; at most %2 can be joined.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1385,6 +1401,46 @@
     <message>
         <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
         <translation>Summary ride / charts with a right click</translation>
+    </message>
+    <message>
+        <source>DEO + DEO</source>
+        <translation>DEO + DEO</translation>
+    </message>
+    <message>
+        <source>Zwei Fahrten zusammenfügen</source>
+        <translation>Add two rides together</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Deo zum Vergleich speichern</source>
+        <translation>Save Deo to compare</translation>
+    </message>
+    <message>
+        <source>Die Deo-Dateien wurden zusammengefügt</source>
+        <translation>Deo-files have been merged</translation>
+    </message>
+    <message>
+        <source>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</source>
+        <translation>The second trip was deleted from the diary</translation>
+    </message>
+    <message>
+        <source>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</source>
+        <translation>You can see the summarized trip in the raw data now</translation>
+    </message>
+    <message>
+        <source>Die Deo-Datei wurde im Vergleichsordner gespeichert</source>
+        <translation>The Deo-file was saved in the folder of comparison</translation>
+    </message>
+    <message>
+        <source>Zum Ansehen in diesen Ordner wechseln</source>
+        <translation>To view change to this folder</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fahrten kopiert</source>
+        <translation>%1 of %2 trips copied</translation>
     </message>
 </context>
 <context>

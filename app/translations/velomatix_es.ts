@@ -322,6 +322,22 @@
         <source>This trip has no file to be saved to.</source>
         <translation>Este recorrido no tiene archivo en el que guardarse.</translation>
     </message>
+    <message>
+        <source>Please select 2 trips</source>
+        <translation>Por favor seleccione 2 recorridos</translation>
+    </message>
+    <message>
+        <source>Different recording rate</source>
+        <translation>Intervalos de registro diferentes</translation>
+    </message>
+    <message>
+        <source>The recording interval of the trip cannot be read.</source>
+        <translation>No se puede leer el intervalo de registro del recorrido.</translation>
+    </message>
+    <message>
+        <source>Both trips together hold %1 records; at most %2 can be joined.</source>
+        <translation>Los dos recorridos suman %1 registros; se pueden unir como máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1385,6 +1401,46 @@
     <message>
         <source>Auswertung Fahrt / Diagramme mit Rechtsklick</source>
         <translation>Resumen del recorrido / gráficos con clic derecho</translation>
+    </message>
+    <message>
+        <source>DEO + DEO</source>
+        <translation>DEO + DEO</translation>
+    </message>
+    <message>
+        <source>Zwei Fahrten zusammenfügen</source>
+        <translation>Unir dos recorridos</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Colección</translation>
+    </message>
+    <message>
+        <source>Deo zum Vergleich speichern</source>
+        <translation>Guardar Deo para comparar</translation>
+    </message>
+    <message>
+        <source>Die Deo-Dateien wurden zusammengefügt</source>
+        <translation>Los archivos Deo se han unido</translation>
+    </message>
+    <message>
+        <source>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</source>
+        <translation>El segundo recorrido se ha borrado del diario</translation>
+    </message>
+    <message>
+        <source>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</source>
+        <translation>Ahora puede ver el recorrido unido en la tabla de datos</translation>
+    </message>
+    <message>
+        <source>Die Deo-Datei wurde im Vergleichsordner gespeichert</source>
+        <translation>El archivo Deo se ha guardado en la carpeta de comparación</translation>
+    </message>
+    <message>
+        <source>Zum Ansehen in diesen Ordner wechseln</source>
+        <translation>Para verlo, cambie a esta carpeta</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fahrten kopiert</source>
+        <translation>%1 de %2 recorridos copiados</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,16 @@ int main(int argc, char** argv) {
     fit_import.onClosed = open_diary;
     device.openDiary = open_diary;
     main_window.openDiary = open_diary;
+    main_window.openDiaryToJoin = [&] {
+        if (closing) return;
+        main_window.flushInfo();
+        diary.openWithJoin();
+    };
+    main_window.openDiaryToCollect = [&] {
+        if (closing) return;
+        main_window.flushInfo();
+        diary.openWithCollection();
+    };
     main_window.closeDiary = [&] {
         if (diary.isVisible()) diary.close();
     };
@@ -236,6 +246,7 @@ int main(int argc, char** argv) {
         table.showTable(title, sample, changed);
     };
     diary.openTable = [&](const QString& title) { open_table(title, 1, false); };
+    diary.openTableToSave = [&](const QString& title) { open_table(title, 1, true); };
     trip_view.openTable = [&](std::int32_t sample) {
         open_table(trip_view.windowTitle(), sample, false);
     };

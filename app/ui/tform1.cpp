@@ -169,8 +169,8 @@ void TForm1::build() {
     buildColourPanel();
 
     // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_BRE2, SB_DEF_MAIL, SB_TO_COL,
-                             SB_DEO_DEO, SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
+    for (CommandButton* b : {SB_DATA, SB_DATA_PC, SB_BRE2, SB_DEF_MAIL,
+                             SB_DB_CSV, SB_DEO, SB_SETTIME, SB_UPDATE})
         markUnavailable(b);
 
     connect(SB_User, &QToolButton::clicked, this, &TForm1::SB_UserClick);
@@ -206,6 +206,15 @@ void TForm1::build() {
     connect(SB_Language, &QToolButton::clicked, this, &TForm1::SB_LanguageClick);
     connect(SB_DR, &QToolButton::clicked, this, &TForm1::SB_DRClick);
     connect(SB_DEO_DB, &QToolButton::clicked, this, &TForm1::SB_DEO_DBClick);
+    // the diary with a command on marked trips, after the same checks as SB_DB
+    for (auto [button, open] :
+         {std::pair{SB_DEO_DEO, &openDiaryToJoin}, std::pair{SB_TO_COL, &openDiaryToCollect}})
+        connect(button, &QToolButton::clicked, this, [this, open] {
+            hidePanels();
+            if (!riderChecked()) return;
+            if (!HasSavedRides(app_.trips.list)) return SB_DBClick();  // it tells why
+            if (*open) (*open)();
+        });
     connect(SB_CSV, &QToolButton::clicked, this, &TForm1::SB_CSVClick);
     connect(SB_CSV, &CommandButton::rightClicked, this, &TForm1::SB_CSVRightClick);
     connect(SB_RESETCOM, &QToolButton::clicked, this, &TForm1::SB_RESETCOMClick);

@@ -24,6 +24,7 @@
 #include "diary/block_selection.h"
 #include "diary/diary_distributions.h"
 #include "diary/diary_model.h"
+#include "diary/ui/diary_info_panel.h"
 #include "diary/ui/diary_table_model.h"
 
 namespace vx {
@@ -36,6 +37,9 @@ class TForm3 : public QWidget {
     // Opening from the main window (or after an import): list order, no marks.
     void openFromMainWindow();
     DiaryModel& diary() { return diary_; }
+    // The same with the join command (SB_DEO_DEO) or the COLLECTION copy (SB_COLLEC) shown.
+    void openWithJoin();        // tform3_join.cpp
+    void openWithCollection();
     // Brings the diary up with the summary overlay of the trip stored in that file (the
     // single-trip view's statistics); without a row of that file only the diary comes up.
     void showTripSummary(const std::string& trip_path);
@@ -45,6 +49,8 @@ class TForm3 : public QWidget {
     std::function<void(const QString&)> openTripView;
     // The data table of the current trip (the row's trip made current first).
     std::function<void(const QString&)> openTable;
+    // The data table of the current trip with Save offered (after a join).
+    std::function<void(const QString&)> openTableToSave;
     // After the diary closed (its changes are saved then).
     std::function<void()> onClosed;
     // The evaluation of the marked trips (list lines, sport filter).
@@ -77,6 +83,8 @@ class TForm3 : public QWidget {
     CommandButton *SB_GRAF, *SB_DATEN, *SB_AW, *SB_GRA2, *SB_PRS, *SB_PP, *SB_TRIP_KILL,
         *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA, *SB_STAT, *SB_PT,
         *SB_PA, *SB_STA2, *SB_GD;
+    CommandButton *SB_DEO_DEO, *SB_COLLEC;  // tform3_join.cpp
+    DiaryInfoPanel* P_INFO;
     QListWidget* LB_SORT;
     // search (F1) and period (F2)
     QLineEdit* E_SEARCH;
@@ -124,6 +132,8 @@ class TForm3 : public QWidget {
     void SB_STA2Click();
     void SB_GRA2Click();  // tform3_compare.cpp
     void SB_PRSClick();
+    void SB_DEO_DEOClick();  // tform3_join.cpp
+    void SB_COLLECClick();
     void SB_GDClick();
     void sortChosen(int entry);
     void cellClicked(const QModelIndex& index);
@@ -142,6 +152,8 @@ class TForm3 : public QWidget {
     void build();
     void retranslate();
     void connectDistributions();     // tform3_distributions.cpp
+    void buildMarkedCommands();      // tform3_join.cpp
+    void retranslateMarkedCommands();
     void retranslateDistributions();
     void activate(bool from_main_window);
     void refresh();
