@@ -1442,6 +1442,10 @@
         <source>%1 von %2 Fahrten kopiert</source>
         <translation>%1 von %2 Fahrten kopiert</translation>
     </message>
+    <message>
+        <source>Diese Fahrten sind schon im Vergleichsordner</source>
+        <translation>Diese Fahrten sind schon im Vergleichsordner</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>

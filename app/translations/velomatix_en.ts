@@ -1442,6 +1442,10 @@
         <source>%1 von %2 Fahrten kopiert</source>
         <translation>%1 of %2 trips copied</translation>
     </message>
+    <message>
+        <source>Diese Fahrten sind schon im Vergleichsordner</source>
+        <translation>These trips are in the folder of comparison already</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>

@@ -1442,6 +1442,10 @@
         <source>%1 von %2 Fahrten kopiert</source>
         <translation>%1 de %2 recorridos copiados</translation>
     </message>
+    <message>
+        <source>Diese Fahrten sind schon im Vergleichsordner</source>
+        <translation>Estos recorridos ya están en la carpeta de comparación</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm30</name>

@@ -77,6 +77,10 @@ void TForm3::SB_DEO_DEOClick() {
 void TForm3::SB_COLLECClick() {
     L_MSG->clear();
     P_INFO->hide();
+    if (app_.trips.is_collection) {  // the trips shown are the COLLECTION's own
+        L_MSG->setText(tr("Diese Fahrten sind schon im Vergleichsordner"));
+        return;
+    }
     const int row = currentRow();
     const std::string* current =
         row >= 0 && diary_.EntryOfRow(row) ? diary_.LineOfRow(app_.trips.list, row) : nullptr;
