@@ -85,6 +85,14 @@ const std::vector<Command>& Commands() {
          "usage: velomatix-cli [--data DIR] copy-to-collection NUMBER... [--rider NAME]\n"
          "Copies the trips with these numbers into DATA/COLLECTION and its list; prints copied.\n",
          CopyToCollectionCommand},
+        {"join", "join two trips: the second trip's samples are appended to the first",
+         "usage: velomatix-cli [--data DIR] join NUMBER_A NUMBER_B [--rider NAME]\n"
+         "Appends trip B to trip A (B's times step on by A's recording interval, its distance and\n"
+         "altitude go on from A's end, its first sample gets a pause of 55 s), saves A and only\n"
+         "then erases B from the list (its DEO file stays). Trips of different recording\n"
+         "intervals, or of more than 44500 records together, are refused. Prints base_name,\n"
+         "records and erased (B's released number).\n",
+         JoinCommand},
         {"edit", "correct a DEO trip file with the data table's edit words and save it",
          "usage: velomatix-cli [--data DIR] edit FILE.DEO WORD... [--dry-run] [--rider NAME]\n"
          "Applies the words in order to the trip (letters in any case) and saves it the way the\n"

@@ -38,6 +38,7 @@ int ImportDeoCommand(Context& ctx);
 int ExportCommand(Context& ctx);
 int EraseCommand(Context& ctx);
 int CopyToCollectionCommand(Context& ctx);
+int JoinCommand(Context& ctx);
 int SettingsCommand(Context& ctx);
 int SummaryCommand(Context& ctx);
 int ModelPowerCommand(Context& ctx);

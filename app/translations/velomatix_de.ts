@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; CSV</source>
+        <translation>DEO -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Tagebuch als CSV-Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>Deo-Datei wurde in eine CSV-Datei umgewandelt</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>CSV-Datei wurde im Fahrerordner gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 Fahrten konnten nicht umgewandelt werden</translation>
+    </message>
+</context>
+<context>
     <name>vx::Application</name>
     <message>
         <source>Unbekannter Fehler</source>
@@ -321,6 +352,22 @@
     <message>
         <source>This trip has no file to be saved to.</source>
         <translation>Diese Fahrt hat keine Datei, in die sie gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>Please select 2 trips</source>
+        <translation>Bitte 2 Fahrten wählen</translation>
+    </message>
+    <message>
+        <source>Different recording rate</source>
+        <translation>Speicherintervalle ungleich</translation>
+    </message>
+    <message>
+        <source>The recording interval of the trip cannot be read.</source>
+        <translation>Das Speicherintervall der Fahrt ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Both trips together hold %1 records; at most %2 can be joined.</source>
+        <translation>Beide Fahrten haben zusammen %1 Datensätze; höchstens %2 lassen sich zusammenfügen.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1434,50 @@
         <translation>Auswertung Fahrt / Diagramme mit Rechtsklick</translation>
     </message>
     <message>
+        <source>DEO + DEO</source>
+        <translation>DEO + DEO</translation>
+    </message>
+    <message>
+        <source>Zwei Fahrten zusammenfügen</source>
+        <translation>Zwei Fahrten zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Deo zum Vergleich speichern</source>
+        <translation>Deo zum Vergleich speichern</translation>
+    </message>
+    <message>
+        <source>Die Deo-Dateien wurden zusammengefügt</source>
+        <translation>Die Deo-Dateien wurden zusammengefügt</translation>
+    </message>
+    <message>
+        <source>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</source>
+        <translation>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</translation>
+    </message>
+    <message>
+        <source>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</source>
+        <translation>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</translation>
+    </message>
+    <message>
+        <source>Die Deo-Datei wurde im Vergleichsordner gespeichert</source>
+        <translation>Die Deo-Datei wurde im Vergleichsordner gespeichert</translation>
+    </message>
+    <message>
+        <source>Zum Ansehen in diesen Ordner wechseln</source>
+        <translation>Zum Ansehen in diesen Ordner wechseln</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fahrten kopiert</source>
+        <translation>%1 von %2 Fahrten kopiert</translation>
+    </message>
+    <message>
+        <source>Diese Fahrten sind schon im Vergleichsordner</source>
+        <translation>Diese Fahrten sind schon im Vergleichsordner</translation>
+    </message>
+    <message>
         <source>Statistik -&gt; CSV</source>
         <translation>Statistik -&gt; CSV</translation>
     </message>
@@ -1409,34 +1500,6 @@
     <message>
         <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
         <translation>Markierte Fahrten werden gesendet (noch nicht verfügbar)</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>DEO -&gt; WKO-CSV</source>
-        <translation>DEO -&gt; WKO-CSV</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geschrieben werden: %1</source>
-        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
-        <translation>Tagebuch als CSV-Datei gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
-        <translation>Deo-Datei wurde in eine CSV-Datei umgewandelt</translation>
-    </message>
-    <message>
-        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
-        <translation>CSV-Datei wurde im Fahrerordner gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
-        <translation>%1 Fahrten konnten nicht umgewandelt werden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; CSV</source>
+        <translation>DEO -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>Cannot open output file: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Diary saved as CSV file: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>Deo-File was converted to a CSV-File</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>CSV-File was saved in the driver folder</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 trips could not be converted</translation>
+    </message>
+</context>
+<context>
     <name>vx::Application</name>
     <message>
         <source>Unbekannter Fehler</source>
@@ -321,6 +352,22 @@
     <message>
         <source>This trip has no file to be saved to.</source>
         <translation>This trip has no file to be saved to.</translation>
+    </message>
+    <message>
+        <source>Please select 2 trips</source>
+        <translation>Please select 2 trips</translation>
+    </message>
+    <message>
+        <source>Different recording rate</source>
+        <translation>Different recording rate</translation>
+    </message>
+    <message>
+        <source>The recording interval of the trip cannot be read.</source>
+        <translation>The recording interval of the trip cannot be read.</translation>
+    </message>
+    <message>
+        <source>Both trips together hold %1 records; at most %2 can be joined.</source>
+        <translation>Both trips together hold %1 records; at most %2 can be joined.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1434,50 @@
         <translation>Summary ride / charts with a right click</translation>
     </message>
     <message>
+        <source>DEO + DEO</source>
+        <translation>DEO + DEO</translation>
+    </message>
+    <message>
+        <source>Zwei Fahrten zusammenfügen</source>
+        <translation>Add two rides together</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Deo zum Vergleich speichern</source>
+        <translation>Save Deo to compare</translation>
+    </message>
+    <message>
+        <source>Die Deo-Dateien wurden zusammengefügt</source>
+        <translation>Deo-files have been merged</translation>
+    </message>
+    <message>
+        <source>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</source>
+        <translation>The second trip was deleted from the diary</translation>
+    </message>
+    <message>
+        <source>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</source>
+        <translation>You can see the summarized trip in the raw data now</translation>
+    </message>
+    <message>
+        <source>Die Deo-Datei wurde im Vergleichsordner gespeichert</source>
+        <translation>The Deo-file was saved in the folder of comparison</translation>
+    </message>
+    <message>
+        <source>Zum Ansehen in diesen Ordner wechseln</source>
+        <translation>To view change to this folder</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fahrten kopiert</source>
+        <translation>%1 of %2 trips copied</translation>
+    </message>
+    <message>
+        <source>Diese Fahrten sind schon im Vergleichsordner</source>
+        <translation>These trips are in the folder of comparison already</translation>
+    </message>
+    <message>
         <source>Statistik -&gt; CSV</source>
         <translation>Statistics -&gt; CSV</translation>
     </message>
@@ -1409,34 +1500,6 @@
     <message>
         <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
         <translation>Marked trips will be send (not available yet)</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>DEO -&gt; WKO-CSV</source>
-        <translation>DEO -&gt; WKO-CSV</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geschrieben werden: %1</source>
-        <translation>Cannot open output file: %1</translation>
-    </message>
-    <message>
-        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
-        <translation>Diary saved as CSV file: %1</translation>
-    </message>
-    <message>
-        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
-        <translation>Deo-File was converted to a CSV-File</translation>
-    </message>
-    <message>
-        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
-        <translation>CSV-File was saved in the driver folder</translation>
-    </message>
-    <message>
-        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
-        <translation>%1 trips could not be converted</translation>
     </message>
 </context>
 <context>

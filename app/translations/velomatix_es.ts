@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; CSV</source>
+        <translation>DEO -&gt; CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>No se puede escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Diario guardado como archivo CSV: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>El archivo DEO se convirtió en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>El archivo CSV se guardó en la carpeta del ciclista</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 recorridos no se pudieron convertir</translation>
+    </message>
+</context>
+<context>
     <name>vx::Application</name>
     <message>
         <source>Unbekannter Fehler</source>
@@ -321,6 +352,22 @@
     <message>
         <source>This trip has no file to be saved to.</source>
         <translation>Este recorrido no tiene archivo en el que guardarse.</translation>
+    </message>
+    <message>
+        <source>Please select 2 trips</source>
+        <translation>Por favor seleccione 2 recorridos</translation>
+    </message>
+    <message>
+        <source>Different recording rate</source>
+        <translation>Intervalos de registro diferentes</translation>
+    </message>
+    <message>
+        <source>The recording interval of the trip cannot be read.</source>
+        <translation>No se puede leer el intervalo de registro del recorrido.</translation>
+    </message>
+    <message>
+        <source>Both trips together hold %1 records; at most %2 can be joined.</source>
+        <translation>Los dos recorridos suman %1 registros; se pueden unir como máximo %2.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1434,50 @@
         <translation>Resumen del recorrido / gráficos con clic derecho</translation>
     </message>
     <message>
+        <source>DEO + DEO</source>
+        <translation>DEO + DEO</translation>
+    </message>
+    <message>
+        <source>Zwei Fahrten zusammenfügen</source>
+        <translation>Unir dos recorridos</translation>
+    </message>
+    <message>
+        <source>Sammlung</source>
+        <translation>Colección</translation>
+    </message>
+    <message>
+        <source>Deo zum Vergleich speichern</source>
+        <translation>Guardar Deo para comparar</translation>
+    </message>
+    <message>
+        <source>Die Deo-Dateien wurden zusammengefügt</source>
+        <translation>Los archivos Deo se han unido</translation>
+    </message>
+    <message>
+        <source>Die zweite Fahrt wurde aus dem Tagebuch gelöscht</source>
+        <translation>El segundo recorrido se ha borrado del diario</translation>
+    </message>
+    <message>
+        <source>Die zusammengefügte Fahrt ist jetzt in der Tabelle zu sehen</source>
+        <translation>Ahora puede ver el recorrido unido en la tabla de datos</translation>
+    </message>
+    <message>
+        <source>Die Deo-Datei wurde im Vergleichsordner gespeichert</source>
+        <translation>El archivo Deo se ha guardado en la carpeta de comparación</translation>
+    </message>
+    <message>
+        <source>Zum Ansehen in diesen Ordner wechseln</source>
+        <translation>Para verlo, cambie a esta carpeta</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fahrten kopiert</source>
+        <translation>%1 de %2 recorridos copiados</translation>
+    </message>
+    <message>
+        <source>Diese Fahrten sind schon im Vergleichsordner</source>
+        <translation>Estos recorridos ya están en la carpeta de comparación</translation>
+    </message>
+    <message>
         <source>Statistik -&gt; CSV</source>
         <translation>Estadística -&gt; CSV</translation>
     </message>
@@ -1409,34 +1500,6 @@
     <message>
         <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
         <translation>Se enviarán los recorridos marcados (aún no disponible)</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>DEO -&gt; WKO-CSV</source>
-        <translation>DEO -&gt; WKO-CSV</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geschrieben werden: %1</source>
-        <translation>No se puede escribir el archivo: %1</translation>
-    </message>
-    <message>
-        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
-        <translation>Diario guardado como archivo CSV: %1</translation>
-    </message>
-    <message>
-        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
-        <translation>El archivo DEO se convirtió en un archivo CSV</translation>
-    </message>
-    <message>
-        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
-        <translation>El archivo CSV se guardó en la carpeta del ciclista</translation>
-    </message>
-    <message>
-        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
-        <translation>%1 recorridos no se pudieron convertir</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,12 @@ const char* const kKnownMessages[] = {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: the trip has fewer than 60 records"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: the trip number is not in 1..999"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: no trip file"),
+    // joining two trips (diary/trip_join.cpp)
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Please select 2 trips"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "Different recording rate"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The recording interval of the trip cannot be read."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "Both trips together hold %1 records; at most %2 can be joined."),
     // curve settings panel
     QT_TRANSLATE_NOOP("vx::CoreMessages", "This curve has no settings."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The axis minimum must be below its maximum."),

@@ -172,6 +172,16 @@ int main(int argc, char** argv) {
         main_window.flushInfo();
         diary.openForDeoCsv(wko ? vx::CsvLayout::Wko : vx::CsvLayout::Plain);
     };
+    main_window.openDiaryToJoin = [&] {
+        if (closing) return;
+        main_window.flushInfo();
+        diary.openWithJoin();
+    };
+    main_window.openDiaryToCollect = [&] {
+        if (closing) return;
+        main_window.flushInfo();
+        diary.openWithCollection();
+    };
     main_window.closeDiary = [&] {
         if (diary.isVisible()) diary.close();
     };
@@ -246,6 +256,7 @@ int main(int argc, char** argv) {
         table.showTable(title, sample, changed);
     };
     diary.openTable = [&](const QString& title) { open_table(title, 1, false); };
+    diary.openTableToSave = [&](const QString& title) { open_table(title, 1, true); };
     trip_view.openTable = [&](std::int32_t sample) {
         open_table(trip_view.windowTitle(), sample, false);
     };

@@ -169,7 +169,7 @@ void TForm1::build() {
     buildColourPanel();
 
     // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b : {SB_BRE2, SB_DEF_MAIL, SB_TO_COL, SB_DEO_DEO})
+    for (CommandButton* b : {SB_BRE2, SB_DEF_MAIL})
         markUnavailable(b);
     connectDeviceCommands();
 
@@ -206,6 +206,15 @@ void TForm1::build() {
     connect(SB_Language, &QToolButton::clicked, this, &TForm1::SB_LanguageClick);
     connect(SB_DR, &QToolButton::clicked, this, &TForm1::SB_DRClick);
     connect(SB_DEO_DB, &QToolButton::clicked, this, &TForm1::SB_DEO_DBClick);
+    // the diary with a command on marked trips, after the same checks as SB_DB
+    for (auto [button, open] :
+         {std::pair{SB_DEO_DEO, &openDiaryToJoin}, std::pair{SB_TO_COL, &openDiaryToCollect}})
+        connect(button, &QToolButton::clicked, this, [this, open] {
+            hidePanels();
+            if (!riderChecked()) return;
+            if (!HasSavedRides(app_.trips.list)) return SB_DBClick();  // it tells why
+            if (*open) (*open)();
+        });
     connect(SB_CSV, &QToolButton::clicked, this, &TForm1::SB_CSVClick);
     connect(SB_CSV, &CommandButton::rightClicked, this, &TForm1::SB_CSVRightClick);
     connect(SB_RESETCOM, &QToolButton::clicked, this, &TForm1::SB_RESETCOMClick);

@@ -113,6 +113,8 @@ class TForm1 : public QWidget {
     // trips (SB_DEO; the WKO layout with the right mouse button).
     std::function<void()> openDiaryCsvExport;
     std::function<void(bool wko)> openDiaryDeoCsv;
+    // The diary with its join command (SB_DEO_DEO) or its COLLECTION copy (SB_TO_COL) shown.
+    std::function<void()> openDiaryToJoin, openDiaryToCollect;
     // Closes the diary when it is open (the download and the tool panel close it first).
     std::function<void()> closeDiary;
     // The calendar (SB_KAL) and the calendar with its settings panel (SB_CAL_NEW).

@@ -65,6 +65,8 @@ void TForm3::build() {
     SB_STA2 = button("SB_STA2");
     SB_DEO_CSV = button("SB_DEO_CSV");
     SB_MAIL = button("SB_MAIL");
+    SB_DEO_DEO = button("SB_DEO_DEO");
+    SB_COLLEC = button("SB_COLLEC");
     strip->addStretch(1);
     connect(SB_GRA2, &QToolButton::clicked, this, &TForm3::SB_GRA2Click);
 
@@ -216,6 +218,7 @@ void TForm3::build() {
     connect(SB_PA, &QToolButton::clicked, this, &TForm3::SB_PAClick);
     connect(SB_STA2, &QToolButton::clicked, this, &TForm3::SB_STA2Click);
     connectDistributions();
+    buildMarkedCommands();  // before buildExport: the info panel is shared
     buildExport();
     auto sort_button = [this](bool ascending) {
         sort_ascending_ = ascending;
@@ -323,6 +326,7 @@ void TForm3::retranslate() {
     set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt / Diagramme mit Rechtsklick"));
     set(SB_GRA2, tr("Vergleich"), tr("2 Fahrten grafisch vergleichen"));
     retranslateDistributions();
+    retranslateMarkedCommands();
     set(SB_PP, tr("P/HF"), tr("Analyse Leistung - Puls"));
     set(SB_TRIP_KILL, tr("Löschen"), tr("Fahrt löschen"));
     set(SB_NO_RIDE, tr("Eintrag"), tr("Dateneingabe für Läufer/Schwimmer"));
@@ -378,6 +382,8 @@ void TForm3::closeEvent(QCloseEvent* e) {
 
 void TForm3::openFromMainWindow() {
     SB_DEO_CSV->hide();  // shown only by the main window's conversion command
+    SB_DEO_DEO->hide();  // shown by the main window's commands for them
+    SB_COLLEC->hide();
     opening_ = true;
     show();
     raise();
@@ -772,6 +778,9 @@ void TForm3::keyPressEvent(QKeyEvent* e) {
         }
         case Qt::Key_F3:
             if (diary_.BeginPeriodPick()) L_MSG->setText(Q(diary_.PeriodPickPrompt()));
+            return;
+        case Qt::Key_F4:
+            SB_COLLEC->show();
             return;
         case Qt::Key_F5:
             if (showHelpPage) showHelpPage(1);

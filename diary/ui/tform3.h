@@ -25,6 +25,7 @@
 #include "diary/diary_distributions.h"
 #include "diary/diary_model.h"
 #include "diary/marked_entries.h"
+#include "diary/ui/diary_info_panel.h"
 #include "diary/ui/diary_table_model.h"
 #include "trip/csv_file.h"
 
@@ -40,6 +41,9 @@ class TForm3 : public QWidget {
     // Opening from the main window (or after an import): list order, no marks.
     void openFromMainWindow();
     DiaryModel& diary() { return diary_; }
+    // The same with the join command (SB_DEO_DEO) or the COLLECTION copy (SB_COLLEC) shown.
+    void openWithJoin();        // tform3_join.cpp
+    void openWithCollection();
     // Brings the diary up with the summary overlay of the trip stored in that file (the
     // single-trip view's statistics); without a row of that file only the diary comes up.
     void showTripSummary(const std::string& trip_path);
@@ -49,6 +53,8 @@ class TForm3 : public QWidget {
     std::function<void(const QString&)> openTripView;
     // The data table of the current trip (the row's trip made current first).
     std::function<void(const QString&)> openTable;
+    // The data table of the current trip with Save offered (after a join).
+    std::function<void(const QString&)> openTableToSave;
     // After the diary closed (its changes are saved then).
     std::function<void()> onClosed;
     // The evaluation of the marked trips (list lines, sport filter).
@@ -90,6 +96,8 @@ class TForm3 : public QWidget {
     CommandButton *SB_GRAF, *SB_DATEN, *SB_AW, *SB_GRA2, *SB_PRS, *SB_PP, *SB_TRIP_KILL,
         *SB_NO_RIDE, *SB_SEL_ALL, *SB_SOAZ, *SB_SOZA, *SB_STAT, *SB_PT,
         *SB_PA, *SB_STA2, *SB_GD, *SB_DEO_CSV, *SB_MAIL;
+    CommandButton *SB_DEO_DEO, *SB_COLLEC;  // tform3_join.cpp
+    DiaryInfoPanel* P_INFO;  // what a command on marked trips did
     QListWidget* LB_SORT;
     // search (F1) and period (F2)
     QLineEdit* E_SEARCH;
@@ -119,9 +127,6 @@ class TForm3 : public QWidget {
     QFrame* P_SUM;
     QLabel* L_SUM;
     // info panel and the progress of the CSV conversion
-    QFrame* P_INFO;
-    std::array<QLabel*, 3> L_INFO{};
-    QPushButton* B_INFO_CLOSE;
     QProgressBar* PB_CSV;
 
     // The table shows the list and store figures anew (after a trip was saved elsewhere).
@@ -142,6 +147,8 @@ class TForm3 : public QWidget {
     void SB_STA2Click();
     void SB_GRA2Click();  // tform3_compare.cpp
     void SB_PRSClick();
+    void SB_DEO_DEOClick();  // tform3_join.cpp
+    void SB_COLLECClick();
     void SB_GDClick();
     void SB_STATRightClick();  // tform3_export.cpp
     void SB_DEO_CSVClick();
@@ -163,6 +170,8 @@ class TForm3 : public QWidget {
     void build();
     void retranslate();
     void connectDistributions();     // tform3_distributions.cpp
+    void buildMarkedCommands();      // tform3_join.cpp
+    void retranslateMarkedCommands();
     void retranslateDistributions();
     void buildExport();  // tform3_export.cpp
     void retranslateExport();

@@ -57,23 +57,6 @@ void TForm3::buildExport() {
     PB_CSV->hide();
     layout()->addWidget(PB_CSV);
 
-    P_INFO = new QFrame(this);
-    P_INFO->setObjectName(QStringLiteral("P_INFO"));
-    P_INFO->setFrameShape(QFrame::Panel);
-    P_INFO->setFrameShadow(QFrame::Raised);
-    P_INFO->setLineWidth(2);
-    P_INFO->setAutoFillBackground(true);
-    auto* l = new QVBoxLayout(P_INFO);
-    for (QLabel*& label : L_INFO) {
-        label = new QLabel(P_INFO);
-        label->setAlignment(Qt::AlignCenter);
-        l->addWidget(label);
-    }
-    B_INFO_CLOSE = new QPushButton(P_INFO);
-    B_INFO_CLOSE->setObjectName(QStringLiteral("B_INFO_CLOSE"));
-    l->addWidget(B_INFO_CLOSE, 0, Qt::AlignCenter);
-    P_INFO->hide();
-    connect(B_INFO_CLOSE, &QPushButton::clicked, P_INFO, &QWidget::hide);
 }
 
 void TForm3::retranslateExport() {
@@ -84,15 +67,11 @@ void TForm3::retranslateExport() {
     SB_DEO_CSV->setToolTip(tr("DEO-Datei in CSV-Datei umwandeln"));
     SB_MAIL->setText(tr("Mail"));
     SB_MAIL->setToolTip(tr("Markierte Fahrten werden gesendet (noch nicht verfügbar)"));
-    B_INFO_CLOSE->setText(tr("Schließen"));
 }
 
 void TForm3::showInfo(const QStringList& lines) {
-    for (std::size_t i = 0; i < L_INFO.size(); ++i) {
-        L_INFO[i]->setText(i < static_cast<std::size_t>(lines.size()) ? lines[static_cast<int>(i)]
-                                                                      : QString());
-        L_INFO[i]->setVisible(!L_INFO[i]->text().isEmpty());
-    }
+    P_INFO->showLines(lines);
+}
     P_INFO->adjustSize();
     P_INFO->move((width() - P_INFO->width()) / 2, (height() - P_INFO->height()) / 2);
     P_INFO->show();

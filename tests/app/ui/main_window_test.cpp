@@ -203,6 +203,16 @@ class MainWindowTest : public QObject {
         QVERIFY(StoreNewTrip(s.app.trips, s.app.settings, t, "20140316_093015__ANNA", 1).ok);
         QTest::mouseClick(w.SB_DB, Qt::LeftButton);
         QCOMPARE(opened, 1);
+        // the tool panel's join and COLLECTION commands open the diary with their command
+        int to_join = 0, to_collect = 0;
+        w.openDiaryToJoin = [&] { ++to_join; };
+        w.openDiaryToCollect = [&] { ++to_collect; };
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        QTest::mouseClick(w.SB_DEO_DEO, Qt::LeftButton);
+        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
+        QTest::mouseClick(w.SB_TO_COL, Qt::LeftButton);
+        QCOMPARE(to_join, 1);
+        QCOMPARE(to_collect, 1);
     }
 
     void diaryCsvCommandsOpenTheDiaryForTheirExport() {

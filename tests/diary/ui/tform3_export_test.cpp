@@ -141,7 +141,7 @@ class TForm3ExportTest : public QObject {
             if (e.path().filename().string().ends_with("_WKO.CSV")) ++written;
         QCOMPARE(written, 3);
         r.diary->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/diary_csv_converted.png"));
-        QTest::mouseClick(r.diary->B_INFO_CLOSE, Qt::LeftButton);
+        QTest::mouseClick(r.diary->P_INFO->B_INFO_CLOSE, Qt::LeftButton);
         QVERIFY(r.diary->P_INFO->isHidden());
     }
 

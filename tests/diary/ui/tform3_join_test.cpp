@@ -1,0 +1,167 @@
+// The diary's commands on marked trips that the main window opens it for: joining two trips and
+// copying trips into the COLLECTION, driven by clicks on the real cells and buttons.
+#include <QtTest>
+#include <filesystem>
+
+#include "app/startup.h"
+#include "diary/ui/tform3.h"
+#include "support/temp_dir.h"
+#include "trip/deo_file.h"
+#include "trip/settings_file.h"
+#include "trip/trip_list.h"
+#include "views/ui/tform40.h"
+
+using namespace vx;
+
+namespace {
+
+struct Root {
+    test::TempDir dir;
+    AppState app;
+    std::unique_ptr<TForm3> diary;
+    std::unique_ptr<TForm40> table;
+    Root() {
+        Settings s = DefaultSettings();
+        s.riders[0].SetName("ANNA");
+        s.rider_folder = "ANNA";
+        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
+        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
+        StartUp(app, dir.path());
+        for (int k = 0; k < 3; ++k) StoreRide(k);
+        diary = std::make_unique<TForm3>(app);
+        diary->resize(1300, 700);
+        table = std::make_unique<TForm40>(app);
+        diary->openTableToSave = [this](const QString& title) { table->showTable(title, 1, true); };
+    }
+    // Ride k (0..2) of 20, 60 and 40 minutes on the 11th, 12th and 13th of March; the second
+    // starts 300 m higher.
+    void StoreRide(int k) {
+        const int minutes[] = {20, 60, 40};
+        Trip& t = *app.trip;
+        t.resetForImport();
+        t.count = minutes[k] * 60 + 1;
+        for (int i = 1; i < t.count; ++i) {
+            TripRecord& r = t.records[static_cast<std::size_t>(i)];
+            r.time_s = i;
+            r.distance_km = i * 0.008f;
+            r.altitude_m = 200.0f + 300.0f * k + static_cast<float>(i % 10);
+            r.power_w = 180 + 20 * k;
+            r.cadence_rpm = 90;
+            r.speed_kmh = 29;
+            r.heart_rate_bpm = 140;
+        }
+        char base[40];
+        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
+        StoreNewTrip(app.trips, app.settings, t, base, 0);
+    }
+    int RowWithDate(const char* day) const {
+        const DiaryGrid& g = diary->diary().grid();
+        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
+            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
+        return -1;
+    }
+    void Click(int row, int column) const {
+        const QModelIndex cell = diary->table->index(row, column);
+        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
+                          diary->SG_DB->visualRect(cell).center());
+    }
+    std::string FileOf(const std::string& base) const {
+        return app.trips.paths.rider_folder + "/" + base + ".DEO";
+    }
+    std::int32_t CountOnDisk(const std::string& path) const {
+        Trip t;
+        return ReadTripPath(path, t, app.settings.current_zones()) ? t.count : -1;
+    }
+};
+
+RiderTrips TripsOnDisk(const AppState& app) {
+    RiderTrips on_disk;
+    on_disk.paths = app.trips.paths;
+    LoadTripList(on_disk, false, nullptr);
+    return on_disk;
+}
+
+}  // namespace
+
+class TForm3JoinTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void joinsTheFirstTwoMarkedTrips() {
+        Root r;
+        TForm3& d = *r.diary;
+        d.openFromMainWindow();
+        QVERIFY(d.SB_DEO_DEO->isHidden());  // only through the main window's command
+        d.openWithJoin();
+        QVERIFY(d.SB_DEO_DEO->isVisible());
+        QVERIFY(d.SB_COLLEC->isHidden());
+
+        // one marked trip is not enough
+        r.Click(r.RowWithDate("11.03.2014"), 0);
+        QTest::mouseClick(d.SB_DEO_DEO, Qt::LeftButton);
+        QCOMPARE(d.message(), TForm3::tr("Bitte 2 Fahrten wählen"));
+        QCOMPARE(d.diary().grid().entry_count, std::size_t(3));
+
+        r.Click(r.RowWithDate("12.03.2014"), 0);
+        const std::string a = "20140311_0930150_ANNA", b = "20140312_0930150_ANNA";
+        const int number_b = TripNumberOfLine(r.app.trips.list.lines[1]);
+        QTest::mouseClick(d.SB_DEO_DEO, Qt::LeftButton);
+
+        // A holds both rides, saved; B left the list, its file stays and its number is free
+        const std::int32_t joined = 1201 + 3601 - 1;
+        QCOMPARE(r.CountOnDisk(r.FileOf(a)), joined);
+        QCOMPARE(r.CountOnDisk(r.FileOf(b)), 3601);
+        const RiderTrips on_disk = TripsOnDisk(r.app);
+        QCOMPARE(on_disk.list.entry_count(), std::size_t(2));
+        QCOMPARE(BaseNameOfLine(on_disk.list.lines[0]), a);
+        QVERIFY(!r.app.trips.list.modified);
+        const std::vector<int> freed = FreedTripNumbers(on_disk.list);
+        QVERIFY(std::find(freed.begin(), freed.end(), number_b) != freed.end());
+        // the joined trip is the current trip of A's file; the seam carries the pause
+        QVERIFY(r.app.current_trip.HoldsFile(r.FileOf(a)));
+        const Trip& t = r.app.current_trip.trip();
+        QCOMPARE(t.count, joined);
+        QCOMPARE(t.records[1201].pause_s, 55);
+        QCOMPARE(t.records[1201].time_s, 1201);
+        QCOMPARE(t.records[1201].altitude_m, t.records[1200].altitude_m);
+        // the table shows it with Save offered, the info panel tells what happened
+        QVERIFY(r.table->isVisible());
+        QVERIFY(r.table->SB_Save->isVisible());
+        QVERIFY(d.P_INFO->isVisible());
+        QVERIFY(d.P_INFO->text().contains(TForm3::tr("Die Deo-Dateien wurden zusammengefügt")));
+        QCOMPARE(d.diary().grid().entry_count, std::size_t(2));
+        QVERIFY(d.diary().MarkedLines(r.app.trips.list).empty());
+        d.grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/diary_join.png"));
+        r.table->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/diary_join_table.png"));
+        QTest::mouseClick(d.P_INFO->B_INFO_CLOSE, Qt::LeftButton);
+        QVERIFY(d.P_INFO->isHidden());
+    }
+
+    void copiesTheCurrentRowIntoTheCollection() {
+        Root r;
+        TForm3& d = *r.diary;
+        d.openFromMainWindow();
+        QVERIFY(d.SB_COLLEC->isHidden());
+        QTest::keyClick(&d, Qt::Key_F4);  // F4 shows it too
+        QVERIFY(d.SB_COLLEC->isVisible());
+        d.openWithCollection();
+        QVERIFY(d.SB_COLLEC->isVisible());
+        QVERIFY(d.SB_DEO_DEO->isHidden());
+        // nothing marked: the row clicked last is copied
+        r.Click(r.RowWithDate("13.03.2014"), 2);
+        QTest::mouseClick(d.SB_COLLEC, Qt::LeftButton);
+        const std::string base = "20140313_0930150_ANNA";
+        QCOMPARE(r.CountOnDisk(r.app.trips.paths.collection_folder + "/" + base + ".DEO"), 2401);
+        RiderTrips collection;
+        collection.paths = BuildPaths(r.dir.path(), "COLLECTION", nullptr);
+        LoadTripList(collection, true, nullptr);
+        QCOMPARE(collection.list.entry_count(), std::size_t(1));
+        QCOMPARE(BaseNameOfLine(collection.list.lines[0]), base);
+        QVERIFY(d.SB_COLLEC->isHidden());
+        QVERIFY(d.P_INFO->text().contains(
+            TForm3::tr("Die Deo-Datei wurde im Vergleichsordner gespeichert")));
+        d.grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/diary_collection.png"));
+    }
+};
+
+QTEST_MAIN(TForm3JoinTest)
+#include "tform3_join_test.moc"
