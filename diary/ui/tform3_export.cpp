@@ -56,7 +56,6 @@ void TForm3::buildExport() {
     PB_CSV->setFormat(QStringLiteral("%v / %m"));
     PB_CSV->hide();
     layout()->addWidget(PB_CSV);
-
 }
 
 void TForm3::retranslateExport() {
@@ -71,11 +70,6 @@ void TForm3::retranslateExport() {
 
 void TForm3::showInfo(const QStringList& lines) {
     P_INFO->showLines(lines);
-}
-    P_INFO->adjustSize();
-    P_INFO->move((width() - P_INFO->width()) / 2, (height() - P_INFO->height()) / 2);
-    P_INFO->show();
-    P_INFO->raise();
 }
 
 void TForm3::openArmedCsvExport() {

@@ -134,7 +134,7 @@ class TForm3ExportTest : public QObject {
         QTRY_VERIFY(r.diary->P_INFO->isVisible());
         QVERIFY(r.diary->SB_DEO_CSV->isHidden());
         QVERIFY(r.diary->PB_CSV->isHidden());
-        QCOMPARE(r.diary->L_INFO[0]->text(),
+        QCOMPARE(r.diary->P_INFO->L_INFO[0]->text(),
                  TForm3::tr("Deo-Datei wurde in eine CSV-Datei umgewandelt"));
         int written = 0;
         for (const auto& e : std::filesystem::directory_iterator(r.app.trips.paths.rider_folder))
