@@ -49,7 +49,7 @@ ReadFileStatus ReadFileBytes(const std::string& path, std::vector<std::uint8_t>&
         SetError(error, "cannot open", path);
         return missing ? ReadFileStatus::Missing : ReadFileStatus::Unreadable;
     }
-    struct stat st {};
+    struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (error) *error = "not a regular file: " + path;
         ::close(fd);
@@ -118,12 +118,12 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 }
 
 bool FileExists(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

@@ -15,7 +15,7 @@ std::string ReadText(const std::string& path) {
 }
 
 unsigned ModeOf(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     EXPECT_EQ(::stat(path.c_str(), &st), 0);
     return st.st_mode & 0777;
 }
