@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <random>
 
 #include "trip/cp1252.h"
 #include "trip/file_io.h"
@@ -25,29 +26,40 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-// An encoded word for header text outside plain ASCII.
-std::string EncodedWord(const std::string& utf8) {
+// Encoded words for header text outside plain ASCII, each at most 75 characters, folded
+// onto continuation lines; the first word leaves room for the used characters before it.
+// Without folding (inside a quoted parameter) it is one word of any length.
+std::string EncodedWord(const std::string& utf8, std::size_t used, bool fold = true) {
     if (IsAscii(utf8)) return utf8;
-    std::string out = "=?iso-8859-1?Q?";
+    const std::string prefix = "=?iso-8859-1?Q?";
+    const std::size_t room = 75 - prefix.size() - 2;
+    std::string out, word;
     for (unsigned char c : ToLatin1(utf8)) {
+        std::string piece;
         if (c == ' ')
-            out += '_';
+            piece = "_";
         else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            out += static_cast<char>(c);
+            piece = static_cast<char>(c);
         else {
-            out += '=';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            piece = "=";
+            piece += kHex[c >> 4];
+            piece += kHex[c & 15];
         }
+        const std::size_t limit = out.empty() && used < room ? room - used : room;
+        if (fold && word.size() + piece.size() > limit) {
+            out += (out.empty() ? "" : "\r\n ") + prefix + word + "?=";
+            word.clear();
+        }
+        word += piece;
     }
-    return out + "?=";
+    return out + (out.empty() ? "" : "\r\n ") + prefix + word + "?=";
 }
 
 std::string Mailbox(const std::string& name, const std::string& address) {
     const std::string a = HeaderValue(address);
     std::string n = HeaderValue(name);
     if (n.empty() || n == a) return a;
-    if (!IsAscii(n)) return EncodedWord(n) + " <" + a + ">";
+    if (!IsAscii(n)) return EncodedWord(n, 6) + " <" + a + ">";
     std::string quoted;
     for (char c : n) {
         if (c == '"' || c == '\\') quoted += '\\';
@@ -62,7 +74,7 @@ std::string FileNameOf(const std::string& path) {
     std::string out;
     for (char c : HeaderValue(name))
         if (c != '"' && c != '\\') out += c;
-    return EncodedWord(out);
+    return EncodedWord(out, 0, false);
 }
 
 std::string Hex(unsigned long long value) {
@@ -83,8 +95,8 @@ std::string MessageId(std::time_t when, const std::string& from) {
             break;
         }
     if (domain.empty()) domain = "velomatix.invalid";
-    const auto address = reinterpret_cast<std::uintptr_t>(&counter);
-    return "<" + Hex(static_cast<unsigned long long>(when)) + "." + Hex(address & 0xFFFFFF) + "." +
+    static const unsigned long long session = std::random_device{}();
+    return "<" + Hex(static_cast<unsigned long long>(when)) + "." + Hex(session) + "." +
            Hex(++counter) + "@" + domain + ">";
 }
 
@@ -212,7 +224,7 @@ bool BuildMailMessage(const MailContent& content, std::time_t when, std::string&
     std::vector<std::string> headers{
         "From: " + Mailbox(content.sender_name, content.from),
         "To: " + HeaderValue(content.to),
-        "Subject: " + EncodedWord(HeaderValue(content.subject)),
+        "Subject: " + EncodedWord(HeaderValue(content.subject), 9),
         "Date: " + MailDate(when),
         "Message-ID: " + MessageId(when, HeaderValue(content.from)),
         "MIME-Version: 1.0",

@@ -107,6 +107,33 @@ TEST(MailMessage, HeaderValuesCannotAddHeaderLines) {
     EXPECT_EQ(HookHeaderLine("To: from: a"), "To: from: a");
 }
 
+TEST(MailMessage, LongSubjectOutsideAsciiIsFoldedIntoShortEncodedWords) {
+    MailContent c;
+    c.from = "a@example.com";
+    c.subject = "Übersicht " + std::string(40, 'x');
+    for (int i = 0; i < 30; ++i) c.subject += "ä";
+    std::string message;
+    ASSERT_TRUE(BuildMailMessage(c, 0, message));
+    const std::vector<std::string> lines = Lines(message.substr(0, message.find("\r\n\r\n")));
+    std::string decoded;
+    bool in_subject = false;
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 78u) << line;
+        if (line.rfind("Subject: ", 0) == 0 || (in_subject && line[0] == ' ')) {
+            in_subject = true;
+            const std::size_t start = line.find("=?iso-8859-1?Q?");
+            ASSERT_NE(start, std::string::npos) << line;
+            EXPECT_LE(line.size() - start, 75u);
+            decoded += line.substr(start + 15, line.size() - start - 17);
+        } else {
+            in_subject = false;
+        }
+    }
+    std::string expected = "=DCbersicht_" + std::string(40, 'x');
+    for (int i = 0; i < 30; ++i) expected += "=E4";
+    EXPECT_EQ(decoded, expected);
+}
+
 TEST(MailMessage, TextPartAndBinaryAttachmentRoundTrip) {
     test::TempDir dir;
     std::vector<std::uint8_t> bytes;
