@@ -14,8 +14,9 @@ enum class ReadFileStatus { Ok, Missing, Unreadable };
 ReadFileStatus ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out,
                              std::string* error = nullptr);
 
+// mode is the new file's permission bits (0600 for files holding a secret).
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, unsigned mode = 0644);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
