@@ -2,37 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>DEO -&gt; WKO-CSV</source>
-        <translation>DEO -&gt; WKO-CSV</translation>
-    </message>
-    <message>
-        <source>DEO -&gt; CSV</source>
-        <translation>DEO -&gt; CSV</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geschrieben werden: %1</source>
-        <translation>Cannot open output file: %1</translation>
-    </message>
-    <message>
-        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
-        <translation>Diary saved as CSV file: %1</translation>
-    </message>
-    <message>
-        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
-        <translation>Deo-File was converted to a CSV-File</translation>
-    </message>
-    <message>
-        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
-        <translation>CSV-File was saved in the driver folder</translation>
-    </message>
-    <message>
-        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
-        <translation>%1 trips could not be converted</translation>
-    </message>
-</context>
-<context>
     <name>vx::Application</name>
     <message>
         <source>Unbekannter Fehler</source>
@@ -1500,6 +1469,30 @@
     <message>
         <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
         <translation>Marked trips will be send (not available yet)</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>Cannot open output file: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Diary saved as CSV file: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>Deo-File was converted to a CSV-File</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>CSV-File was saved in the driver folder</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 trips could not be converted</translation>
     </message>
 </context>
 <context>

@@ -2,37 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>TForm3</name>
-    <message>
-        <source>DEO -&gt; WKO-CSV</source>
-        <translation>DEO -&gt; WKO-CSV</translation>
-    </message>
-    <message>
-        <source>DEO -&gt; CSV</source>
-        <translation>DEO -&gt; CSV</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geschrieben werden: %1</source>
-        <translation>No se puede escribir el archivo: %1</translation>
-    </message>
-    <message>
-        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
-        <translation>Diario guardado como archivo CSV: %1</translation>
-    </message>
-    <message>
-        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
-        <translation>El archivo DEO se convirtió en un archivo CSV</translation>
-    </message>
-    <message>
-        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
-        <translation>El archivo CSV se guardó en la carpeta del ciclista</translation>
-    </message>
-    <message>
-        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
-        <translation>%1 recorridos no se pudieron convertir</translation>
-    </message>
-</context>
-<context>
     <name>vx::Application</name>
     <message>
         <source>Unbekannter Fehler</source>
@@ -1500,6 +1469,30 @@
     <message>
         <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
         <translation>Se enviarán los recorridos marcados (aún no disponible)</translation>
+    </message>
+    <message>
+        <source>DEO -&gt; WKO-CSV</source>
+        <translation>DEO -&gt; WKO-CSV</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geschrieben werden: %1</source>
+        <translation>No se puede escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Tagebuch als CSV-Datei gespeichert: %1</source>
+        <translation>Diario guardado como archivo CSV: %1</translation>
+    </message>
+    <message>
+        <source>Deo-Datei wurde in eine CSV-Datei umgewandelt</source>
+        <translation>El archivo DEO se convirtió en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei wurde im Fahrerordner gespeichert</source>
+        <translation>El archivo CSV se guardó en la carpeta del ciclista</translation>
+    </message>
+    <message>
+        <source>%1 Fahrten konnten nicht umgewandelt werden</source>
+        <translation>%1 recorridos no se pudieron convertir</translation>
     </message>
 </context>
 <context>
