@@ -72,7 +72,9 @@ TEST(SettingsDialogue, ReadCollectsTheLinesWhateverTheChunks) {
         SCOPED_TRACE(chunk);
         SettingsBench b;
         b.chunk = chunk;
-        const DeviceRunResult r = RunDeviceTask(b.env, 0, kTaskReadSettings);
+        // one byte at a time the worker's waits move the shared virtual clock far on; the read is
+        // judged by its lines, not by how much virtual time it took
+        const DeviceRunResult r = RunDeviceTask(b.env, 0, kTaskReadSettings, 100000000);
         ASSERT_EQ(r.outcome, DeviceOutcome::SettingsRead);
         EXPECT_EQ(b.commands, (std::vector<std::string>{"ID\r", "GD\r", "GB5\r"}));
         const auto lines = LinesOf(r.text);
