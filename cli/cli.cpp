@@ -174,6 +174,15 @@ const std::vector<Command>& Commands() {
          "folder; Windows-1252, CR LF, figures from the summary store. Prints written and\n"
          "entries.\n",
          DiaryCsvCommand},
+        {"mail", "send trips by mail with the stored mail account",
+         "usage: velomatix-cli [--data DIR] mail --to ADDRESS NUMBER... [--subject TEXT]\n"
+         "                     [--rider NAME]\n"
+         "Sends the DEO files of the trips with these numbers as attachments to ADDRESS (several\n"
+         "addresses separated by \";\") with the account, sender and subject of MAIL_SET.GRD and\n"
+         "the text of MAIL_MSG_MEMO.GRD. The server must offer TLS (port 465, else STARTTLS),\n"
+         "except on 127.0.0.1 and ::1. Prints sent: yes and attachments, or exits 2 with the\n"
+         "server's reason.\n",
+         MailCommand},
         {"regress", "power/heart-rate regressions of a DEO trip file",
          "usage: velomatix-cli [--data DIR] regress FILE.DEO [--lag N]\n"
          "Smooths power over 61 and heart rate over 31 records and pairs the heart rate with\n"

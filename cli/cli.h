@@ -55,6 +55,7 @@ int RegressCommand(Context& ctx);
 int ControlCommand(Context& ctx);
 int FitnessCommand(Context& ctx);
 int DiaryCsvCommand(Context& ctx);
+int MailCommand(Context& ctx);
 
 // Runs the tool; returns the exit code (0 ok, 2 failure).
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);

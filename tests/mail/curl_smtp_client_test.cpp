@@ -2,56 +2,20 @@
 #include "mail/curl_smtp_client.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <thread>
 
+#include "local_smtp_server.h"
 #include "mail/send_machine.h"
-#include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace vx {
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::uint8_t> DecodeBase64(const std::string& text) {
-    static const std::string kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::vector<std::uint8_t> out;
-    std::uint32_t bits = 0;
-    int have = 0;
-    for (char c : text) {
-        const std::size_t v = kAlphabet.find(c);
-        if (v == std::string::npos) continue;  // line ends and padding
-        bits = (bits << 6) | static_cast<std::uint32_t>(v);
-        have += 6;
-        if (have >= 8) {
-            have -= 8;
-            out.push_back(static_cast<std::uint8_t>((bits >> have) & 0xff));
-        }
-    }
-    return out;
-}
-
-std::string WithoutCr(std::string text) {
-    std::erase(text, '\r');
-    return text;
-}
+using test::Attachment;
+using test::ReadText;
+using test::WithoutCr;
 
 // The header names of a message, in order.
 std::vector<std::string> HeaderNames(const std::string& message) {
@@ -62,42 +26,14 @@ std::vector<std::string> HeaderNames(const std::string& message) {
     return names;
 }
 
-// The decoded bytes of the attachment called name.
-std::vector<std::uint8_t> Attachment(const std::string& message, const std::string& name) {
-    const std::string text = WithoutCr(message);
-    const std::size_t at = text.find("filename=\"" + name + "\"");
-    if (at == std::string::npos) return {};
-    const std::size_t start = text.find("\n\n", at);
-    const std::size_t end = text.find("\n--", start);
-    return DecodeBase64(text.substr(start, end - start));
-}
-
 class SmtpServer : public ::testing::Test {
   protected:
     void Start(const std::string& address = "127.0.0.1") {
-        if (std::system("/usr/bin/python3 -c 'import aiosmtpd' 2>/dev/null") != 0)
-            GTEST_SKIP() << "python3-aiosmtpd is not installed";
-        const std::string script =
-            std::string(VELOMATIX_SOURCE_DIR) + "/tests/mail/smtp_test_server.py";
-        std::vector<std::string> args{"/usr/bin/python3", script, dir_.path(), "alice",
-                                      "s3cret-Pw",        address};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!std::filesystem::exists(dir_.file("port"))) {
-            ASSERT_LT(std::chrono::steady_clock::now(), until) << "server did not start";
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        account_ = {address, ReadText(dir_.file("port")), "velo-host", "alice", "s3cret-Pw"};
-    }
-
-    void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
+        if (!test::HaveAiosmtpd()) GTEST_SKIP() << "python3-aiosmtpd is not installed";
+        std::string why;
+        ASSERT_TRUE(server_.Start(address, why)) << why;
+        account_ = {address, server_.port(), "velo-host", test::LocalSmtpServer::kUser,
+                    test::LocalSmtpServer::kPassword};
     }
 
     // Sends and drives the client until the machine is done.
@@ -126,9 +62,8 @@ class SmtpServer : public ::testing::Test {
         return c;
     }
 
-    test::TempDir dir_;
+    test::LocalSmtpServer server_;
     test::TempDir files_;
-    pid_t pid_ = 0;
     SmtpAccount account_;
 };
 
@@ -141,15 +76,15 @@ TEST_F(SmtpServer, SendsEnvelopeHeadersAndAttachments) {
     Send(machine, client, content, "bob@example.org; ;carol@example.org");
     ASSERT_EQ(machine.outcome(), MailOutcome::Sent) << machine.detail();
 
-    const std::string envelope = ReadText(dir_.file("msg1.json"));
+    const std::string envelope = ReadText(server_.file("msg1.json"));
     EXPECT_NE(envelope.find("\"mail_from\": \"rider@example.org\""), std::string::npos);
     EXPECT_NE(envelope.find("\"rcpt_tos\": [\"bob@example.org\", \"carol@example.org\"]"),
               std::string::npos);
     EXPECT_NE(envelope.find("\"ehlo\": \"velo-host\""), std::string::npos);
     EXPECT_NE(envelope.find("\"authenticated\": true"), std::string::npos);
-    EXPECT_NE(ReadText(dir_.file("auth.log")).find("LOGIN alice ok"), std::string::npos);
+    EXPECT_NE(ReadText(server_.file("auth.log")).find("LOGIN alice ok"), std::string::npos);
 
-    const std::string message = ReadText(dir_.file("msg1.eml"));
+    const std::string message = ReadText(server_.file("msg1.eml"));
     EXPECT_EQ(HeaderNames(message),
               (std::vector<std::string>{"From", "Comments", "To", "Subject", "Date", "Message-ID",
                                         "MIME-Version", "Content-Type"}));
@@ -158,7 +93,7 @@ TEST_F(SmtpServer, SendsEnvelopeHeadersAndAttachments) {
                   test::ReadBytes(path))
             << path;
     EXPECT_NE(WithoutCr(message).find("\n.a line that starts with a dot"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir_.file("msg2.json")));
+    EXPECT_FALSE(std::filesystem::exists(server_.file("msg2.json")));
 }
 
 TEST_F(SmtpServer, WrongPasswordFailsWith535AndNeverShowsIt) {
@@ -170,8 +105,8 @@ TEST_F(SmtpServer, WrongPasswordFailsWith535AndNeverShowsIt) {
     Send(machine, client, Content(), "bob@example.org");
     EXPECT_EQ(machine.outcome(), MailOutcome::WrongLogin);
     EXPECT_NE(machine.detail().find("Error=535"), std::string::npos) << machine.detail();
-    EXPECT_FALSE(std::filesystem::exists(dir_.file("msg1.eml")));
-    EXPECT_NE(ReadText(dir_.file("auth.log")).find("LOGIN alice refused"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(server_.file("msg1.eml")));
+    EXPECT_NE(ReadText(server_.file("auth.log")).find("LOGIN alice refused"), std::string::npos);
 
     std::string log;
     for (const std::string& line : machine.log()) log += line + "\n";
@@ -191,8 +126,8 @@ TEST_F(SmtpServer, PlainServerOffLoopbackIsRefusedBeforeLogin) {
     SendMachine machine(client);
     Send(machine, client, Content(), "bob@example.org");
     EXPECT_EQ(machine.outcome(), MailOutcome::Failed) << machine.detail();
-    EXPECT_FALSE(std::filesystem::exists(dir_.file("auth.log")));
-    EXPECT_FALSE(std::filesystem::exists(dir_.file("msg1.eml")));
+    EXPECT_FALSE(std::filesystem::exists(server_.file("auth.log")));
+    EXPECT_FALSE(std::filesystem::exists(server_.file("msg1.eml")));
 }
 
 TEST(SmtpUrl, ChoosesSchemeAndBracketsAndEscapesTheName) {
