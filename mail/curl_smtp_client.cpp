@@ -68,7 +68,7 @@ struct Transfer {
 
 struct CurlSmtpClient::State {
     CurlSmtpClient* client = nullptr;
-    SmtpTimeouts timeouts;
+    SmtpClientOptions options;
     CURLM* multi = nullptr;
     SmtpAccount account;
     std::vector<std::unique_ptr<Transfer>> transfers;
@@ -125,7 +125,7 @@ size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
     return n;
 }
 
-void SetCommon(Transfer& t, const SmtpAccount& account, const SmtpTimeouts& timeouts) {
+void SetCommon(Transfer& t, const SmtpAccount& account, const SmtpClientOptions& options) {
     CURL* e = t.easy;
     const std::string url = SmtpUrl(account);
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
@@ -136,16 +136,17 @@ void SetCommon(Transfer& t, const SmtpAccount& account, const SmtpTimeouts& time
                          IsLoopbackHost(account.host) ? CURLUSESSL_TRY : CURLUSESSL_ALL);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.ca_file.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.ca_file.c_str());
     if (account.HasCredentials()) {
         curl_easy_setopt(e, CURLOPT_USERNAME, account.account.c_str());
         curl_easy_setopt(e, CURLOPT_PASSWORD, account.password.c_str());
         curl_easy_setopt(e, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
         curl_easy_setopt(e, CURLOPT_SASL_IR, 0L);
     }
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, timeouts.connect_s);
-    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeouts.stall_s);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, options.connect_s);
+    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, options.stall_s);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, timeouts.stall_s);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, options.stall_s);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
     curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
@@ -175,10 +176,10 @@ SmtpResult ResultOf(const Transfer& t, CURLcode code) {
 
 }  // namespace
 
-CurlSmtpClient::CurlSmtpClient(SmtpTimeouts timeouts) : state_(std::make_unique<State>()) {
+CurlSmtpClient::CurlSmtpClient(SmtpClientOptions options) : state_(std::make_unique<State>()) {
     EnsureCurl();
     state_->client = this;
-    state_->timeouts = timeouts;
+    state_->options = std::move(options);
     state_->multi = curl_multi_init();
 }
 
@@ -195,7 +196,7 @@ void CurlSmtpClient::Open(const SmtpAccount& account) {
     t->request = SmtpRequest::Open;
     t->owner = state_.get();
     t->easy = curl_easy_init();
-    SetCommon(*t, account, state_->timeouts);
+    SetCommon(*t, account, state_->options);
     // greeting, EHLO, STARTTLS and login only: the handshake tells whether the account works
     curl_easy_setopt(t->easy, CURLOPT_CONNECT_ONLY, 1L);
     curl_multi_add_handle(state_->multi, t->easy);
@@ -213,7 +214,7 @@ void CurlSmtpClient::Mail(const MailContent& content) {
         return;
     }
     t->easy = curl_easy_init();
-    SetCommon(*t, state_->account, state_->timeouts);
+    SetCommon(*t, state_->account, state_->options);
     const std::string from = "<" + HeaderValue(content.from) + ">";
     curl_easy_setopt(t->easy, CURLOPT_MAIL_FROM, from.c_str());
     for (const std::string& to : content.recipients)

@@ -9,15 +9,15 @@
 
 namespace vx {
 
-// Time-outs of a session, in seconds.
-struct SmtpTimeouts {
-    long connect_s = 30;
-    long stall_s = 60;  // no reply, or no progress of the upload, for this long
+struct SmtpClientOptions {
+    long connect_s = 30;  // time-outs in seconds
+    long stall_s = 60;    // no reply, or no progress of the upload, for this long
+    std::string ca_file;  // certificates to trust instead of the system's (empty: the system's)
 };
 
 class CurlSmtpClient : public SmtpClient {
   public:
-    explicit CurlSmtpClient(SmtpTimeouts timeouts = {});
+    explicit CurlSmtpClient(SmtpClientOptions options = {});
     ~CurlSmtpClient() override;
     CurlSmtpClient(const CurlSmtpClient&) = delete;
     CurlSmtpClient& operator=(const CurlSmtpClient&) = delete;

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -28,10 +34,11 @@ std::vector<std::string> HeaderNames(const std::string& message) {
 
 class SmtpServer : public ::testing::Test {
   protected:
-    void Start(const std::string& address = "127.0.0.1") {
+    void Start(const std::string& address = "127.0.0.1", const std::string& cert = {},
+               const std::string& key = {}) {
         if (!test::HaveAiosmtpd()) GTEST_SKIP() << "python3-aiosmtpd is not installed";
         std::string why;
-        ASSERT_TRUE(server_.Start(address, why)) << why;
+        ASSERT_TRUE(server_.Start(address, why, cert, key)) << why;
         account_ = {address, server_.port(), "velo-host", test::LocalSmtpServer::kUser,
                     test::LocalSmtpServer::kPassword};
     }
@@ -128,6 +135,58 @@ TEST_F(SmtpServer, PlainServerOffLoopbackIsRefusedBeforeLogin) {
     EXPECT_EQ(machine.outcome(), MailOutcome::Failed) << machine.detail();
     EXPECT_FALSE(std::filesystem::exists(server_.file("auth.log")));
     EXPECT_FALSE(std::filesystem::exists(server_.file("msg1.eml")));
+}
+
+// A STARTTLS server off loopback with a certificate made here: trusted, the mail goes over
+// TLS; checked against the system's certificates only, nothing is sent, not even the login.
+TEST_F(SmtpServer, StartTlsIsUsedAndItsCertificateChecked) {
+    const std::string cert = files_.file("cert.pem"), key = files_.file("key.pem");
+    if (std::system(("/usr/bin/openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "
+                     "/CN=velomatix-test -addext subjectAltName=IP:127.0.0.2 -keyout " +
+                     key + " -out " + cert + " 2>/dev/null")
+                        .c_str()) != 0)
+        GTEST_SKIP() << "openssl cannot make a test certificate";
+    Start("127.0.0.2", cert, key);
+    if (IsSkipped()) return;
+    for (const bool trusted : {false, true}) {
+        SCOPED_TRACE(trusted ? "trusted" : "untrusted");
+        CurlSmtpClient client(SmtpClientOptions{5, 5, trusted ? cert : std::string()});
+        SendMachine machine(client);
+        Send(machine, client, Content(), "bob@example.org");
+        EXPECT_EQ(machine.outcome(), trusted ? MailOutcome::Sent : MailOutcome::Failed)
+            << machine.detail();
+        EXPECT_EQ(std::filesystem::exists(server_.file("auth.log")), trusted);
+        EXPECT_EQ(std::filesystem::exists(server_.file("msg1.json")), trusted);
+    }
+    const std::string envelope = ReadText(server_.file("msg1.json"));
+    EXPECT_NE(envelope.find("\"tls\": true"), std::string::npos) << envelope;
+}
+
+// A server that takes the connection and never answers ends the send after the stall time.
+TEST(CurlSmtpClient, SilentServerTimesOut) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+
+    CurlSmtpClient client(SmtpClientOptions{2, 1, {}});
+    SendMachine machine(client);
+    MailContent content;
+    content.from = "rider@example.org";
+    const SmtpAccount account{"127.0.0.1", std::to_string(ntohs(address.sin_port)), "velo", "alice",
+                              "pw"};
+    ASSERT_TRUE(machine.Start(account, content, "bob@example.org"));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (machine.busy() && std::chrono::steady_clock::now() < until) client.Poll(50);
+    close(listener);
+    EXPECT_FALSE(machine.busy());
+    EXPECT_EQ(machine.outcome(), MailOutcome::Failed);
+    EXPECT_NE(machine.detail().find("Rq=Open"), std::string::npos) << machine.detail();
 }
 
 TEST(SmtpUrl, ChoosesSchemeAndBracketsAndEscapesTheName) {

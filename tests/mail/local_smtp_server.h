@@ -50,12 +50,15 @@ class LocalSmtpServer {
         }
     }
 
-    // Starts the server on address; false with why when it does not come up.
-    bool Start(const std::string& address, std::string& why) {
+    // Starts the server on address (with STARTTLS when cert and key are given); false with
+    // why when it does not come up.
+    bool Start(const std::string& address, std::string& why, const std::string& cert = {},
+               const std::string& key = {}) {
         const std::string script =
             std::string(VELOMATIX_SOURCE_DIR) + "/tests/mail/smtp_test_server.py";
         std::vector<std::string> args{"/usr/bin/python3", script, dir_.path(), kUser,
                                       kPassword,          address};
+        if (!cert.empty()) args.insert(args.end(), {cert, key});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
