@@ -189,6 +189,20 @@ TEST(CurlSmtpClient, SilentServerTimesOut) {
     EXPECT_NE(machine.detail().find("Rq=Open"), std::string::npos) << machine.detail();
 }
 
+// A host name that cannot exist (.invalid) ends as "not online" through its own code.
+TEST(CurlSmtpClient, UnknownHostIsReportedAsNotFound) {
+    CurlSmtpClient client(SmtpClientOptions{10, 5, {}});
+    SendMachine machine(client);
+    MailContent content;
+    content.from = "rider@example.org";
+    ASSERT_TRUE(machine.Start({"velomatix-test.invalid", "587", "velo", "alice", "pw"}, content,
+                              "bob@example.org"));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (machine.busy() && std::chrono::steady_clock::now() < until) client.Poll(50);
+    EXPECT_EQ(machine.outcome(), MailOutcome::NotOnline) << machine.detail();
+    EXPECT_NE(machine.detail().find("Error=11001"), std::string::npos) << machine.detail();
+}
+
 TEST(SmtpUrl, ChoosesSchemeAndBracketsAndEscapesTheName) {
     struct Case {
         SmtpAccount account;
