@@ -47,7 +47,8 @@ MailFileStatus ReadLines(const std::string& path, std::vector<std::string>& line
         case ReadFileStatus::Ok:
             break;
     }
-    lines = SplitTextLines(Cp1252ToUtf8(std::string(bytes.begin(), bytes.end())));
+    lines =
+        MailFileLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return MailFileStatus::Ok;
 }
 
@@ -61,6 +62,10 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines, 
 }
 
 }  // namespace
+
+std::vector<std::string> MailFileLines(std::string_view bytes) {
+    return SplitTextLines(Cp1252ToUtf8(bytes));
+}
 
 std::vector<std::string> MailSettingsLines(const MailSettings& s) {
     std::vector<std::string> lines{s.host,        s.port,           s.sign_on,

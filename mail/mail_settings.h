@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx {
@@ -24,6 +25,9 @@ struct MailSettings {
 };
 
 constexpr int kMailSettingsLines = 19;
+
+// The lines of a mail file's bytes (Windows-1252, CR LF, LF or CR) as UTF-8.
+std::vector<std::string> MailFileLines(std::string_view bytes);
 
 // The file's 19 lines, in file order.
 std::vector<std::string> MailSettingsLines(const MailSettings& settings);
