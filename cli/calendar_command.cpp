@@ -33,23 +33,6 @@ std::string IsoDate(double serial_date) {
     return text;
 }
 
-// Takes "--NAME VALUE" out of args; false with a message when the value is missing.
-bool TakeOption(std::vector<std::string>& args, const std::string& name,
-                std::optional<std::string>& value, std::string& message) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != name) continue;
-        if (i + 1 >= args.size()) {
-            message = name + " needs a value";
-            return false;
-        }
-        value = args[i + 1];
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        return true;
-    }
-    return true;
-}
-
 }  // namespace
 
 int CalendarCommand(Context& ctx) {

@@ -262,6 +262,22 @@ const std::vector<Command>& Commands() {
     return commands;
 }
 
+bool TakeOption(std::vector<std::string>& args, const std::string& name,
+                std::optional<std::string>& value, std::string& error, const char* what) {
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i] == name) {
+            if (i + 1 >= args.size()) {
+                error = name + " needs " + what;
+                return false;
+            }
+            value = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
+            return true;
+        }
+    return true;
+}
+
 int Fail(Context& ctx, const std::string& message) {
     ctx.err << "velomatix-cli: " << message << '\n';
     return kExitFailure;

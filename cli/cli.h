@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,11 @@ constexpr int kExitFailure = 2;
 std::string SettingsPath(const Context& ctx);
 // Prints "velomatix-cli: <message>" as the one line of a failure and returns kExitFailure.
 int Fail(Context& ctx, const std::string& message);
+
+// Takes "NAME VALUE" out of args (the first occurrence); false with error ("NAME needs " +
+// what) when NAME is the last argument.
+bool TakeOption(std::vector<std::string>& args, const std::string& name,
+                std::optional<std::string>& value, std::string& error,
+                const char* what = "a value");
 
 }  // namespace vx::cli

@@ -42,14 +42,8 @@ int DeviceCommand(Context& ctx) {
             return DeviceSettingsCommand(ctx, a);
     std::vector<std::string> args = ctx.args;
     std::optional<std::string> port_path;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        if (args[i] == "--port") {
-            if (i + 1 >= args.size()) return Fail(ctx, "--port needs a path");
-            port_path = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
+    if (std::string error; !TakeOption(args, "--port", port_path, error, "a path"))
+        return Fail(ctx, error);
     if (args.size() != 1)
         return Fail(ctx, "device needs one of id, trips, clear (see device --help)");
     int task = 0;

@@ -60,14 +60,8 @@ int DeviceSettingsCommand(Context& ctx, const std::string& sub) {
     std::vector<std::string> args = ctx.args;
     const std::optional<std::string> rider = TakeRiderOption(args);
     std::optional<std::string> port_path;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        if (args[i] == "--port") {
-            if (i + 1 >= args.size()) return Fail(ctx, "--port needs a path");
-            port_path = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
+    if (std::string error; !TakeOption(args, "--port", port_path, error, "a path"))
+        return Fail(ctx, error);
     if (args.size() != 1 || args[0] != sub)
         return Fail(ctx, "device " + sub + " takes only --port PATH" +
                              (sub == "set-settings" ? " and --rider NAME" : ""));

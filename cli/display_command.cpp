@@ -40,14 +40,8 @@ std::string ProblemText(const DisplayRecord& r) {
 int SendDisplayCommand(Context& ctx) {
     std::vector<std::string> args(ctx.args.begin() + 1, ctx.args.end());
     std::optional<std::string> port_path;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        if (args[i] == "--port") {
-            if (i + 1 >= args.size()) return Fail(ctx, "--port needs a path");
-            port_path = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
+    if (std::string error; !TakeOption(args, "--port", port_path, error, "a path"))
+        return Fail(ctx, error);
     if (args.size() != 8 || (args[0] != "1" && args[0] != "2"))
         return Fail(ctx, "send-display needs 1 or 2, a layout and six field codes");
     const int which = args[0] == "1" ? 1 : 2;

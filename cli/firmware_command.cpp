@@ -26,22 +26,6 @@ std::string Hex6(std::uint32_t v) {
     return b;
 }
 
-bool TakeOption(std::vector<std::string>& args, const std::string& name,
-                std::optional<std::string>& value, std::string& error) {
-    for (std::size_t i = 0; i < args.size(); ++i)
-        if (args[i] == name) {
-            if (i + 1 >= args.size()) {
-                error = name + " needs a path";
-                return false;
-            }
-            value = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-            return true;
-        }
-    return true;
-}
-
 bool ReadFirmware(const std::string& path, FirmwareConversion& c, std::string& error) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
@@ -80,7 +64,8 @@ int FirmwareCommand(Context& ctx) {
     std::vector<std::string> args = ctx.args;
     std::optional<std::string> out, port;
     std::string error;
-    if (!TakeOption(args, "-o", out, error) || !TakeOption(args, "--port", port, error))
+    if (!TakeOption(args, "-o", out, error, "a path") ||
+        !TakeOption(args, "--port", port, error, "a path"))
         return Fail(ctx, error);
     if (args.size() != 2 || (args[0] != "check" && args[0] != "flash"))
         return Fail(ctx, "firmware needs check FILE.MOT or flash FILE.MOT (see firmware --help)");

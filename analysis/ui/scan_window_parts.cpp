@@ -35,6 +35,22 @@ bool AtValueAxisTop(const PlotCanvas& chart, QPoint pos) {
     return pos.x() < plot.left() && pos.y() >= plot.top() - 10 && pos.y() <= plot.top() + 29;
 }
 
+QLabel* NewReadoutLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName("L_READ");
+    label->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
+    label->hide();
+    return label;
+}
+
+QLineEdit* NewAxisField(QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName("E_SKA");
+    field->setFixedWidth(70);
+    field->hide();
+    return field;
+}
+
 void OpenAxisField(QLineEdit* field, QPoint pos, double max) {
     field->setText(QString::asprintf(" %5.0f", max));
     field->move(pos);

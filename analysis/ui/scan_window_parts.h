@@ -24,6 +24,11 @@ QString ScanCurveTitle(const std::string& line);
 // characters only; empty without such lines.
 QString ScanCaption(const std::vector<std::string>& lines, const QString& pattern);
 
+// The readout label ("L_READ") and the axis-maximum field ("E_SKA") of a scan window, hidden
+// until used.
+QLabel* NewReadoutLabel(QWidget* parent);
+QLineEdit* NewAxisField(QWidget* parent);
+
 // Whether a press at pos lies left of the plot near the top end of the value axis (from 10
 // pixels above it to 29 pixels below it).
 bool AtValueAxisTop(const PlotCanvas& chart, QPoint pos);

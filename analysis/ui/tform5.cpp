@@ -16,6 +16,7 @@
 #include "analysis/evaluation_passes.h"
 #include "analysis/power_profile.h"
 #include "analysis/time_above_power.h"
+#include "analysis/ui/scan_window_parts.h"
 #include "analysis/ui/tform4.h"
 #include "trip/listed_trip.h"
 #include "trip/trip_list.h"
@@ -93,14 +94,8 @@ TForm5::TForm5(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), ap
     Chart->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(Chart, 1);
     overlay_ = new DurationAxisOverlay(Chart);
-    L_READ = new QLabel(Chart->viewport());
-    L_READ->setObjectName("L_READ");
-    L_READ->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
-    L_READ->hide();
-    E_SKA = new QLineEdit(Chart->viewport());
-    E_SKA->setObjectName("E_SKA");
-    E_SKA->setFixedWidth(70);
-    E_SKA->hide();
+    L_READ = NewReadoutLabel(Chart->viewport());
+    E_SKA = NewAxisField(Chart->viewport());
     connect(E_SKA, &QLineEdit::returnPressed, this, &TForm5::E_SKAKeyDown);
     Chart->viewport()->installEventFilter(this);
     connect(CB_Glatt, &QComboBox::currentIndexChanged, this, &TForm5::CB_GlattChange);

@@ -77,14 +77,8 @@ TForm51::TForm51(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
     }
     Chart = Charts[0];
     layout->addLayout(charts, 1);
-    L_READ = new QLabel(this);
-    L_READ->setObjectName("L_READ");
-    L_READ->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
-    L_READ->hide();
-    E_SKA = new QLineEdit(Chart);
-    E_SKA->setObjectName("E_SKA");
-    E_SKA->setFixedWidth(70);
-    E_SKA->hide();
+    L_READ = NewReadoutLabel(this);
+    E_SKA = NewAxisField(Chart);
     SB_ZO->installEventFilter(this);
     connect(E_SKA, &QLineEdit::returnPressed, this, &TForm51::E_SKAKeyDown);
     connect(SB_01, &QToolButton::clicked, this, &TForm51::SB_01Click);

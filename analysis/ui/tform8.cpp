@@ -47,14 +47,8 @@ TForm8::TForm8(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), ap
     Chart->setObjectName("Chart");
     Chart->installEventFilter(this);
     layout->addWidget(Chart, 1);
-    L_READ = new QLabel(Chart);
-    L_READ->setObjectName("L_READ");
-    L_READ->setStyleSheet("background: #ffffe0; border: 1px solid gray;");
-    L_READ->hide();
-    E_SKA = new QLineEdit(Chart);
-    E_SKA->setObjectName("E_SKA");
-    E_SKA->setFixedWidth(70);
-    E_SKA->hide();
+    L_READ = NewReadoutLabel(Chart);
+    E_SKA = NewAxisField(Chart);
     connect(E_SKA, &QLineEdit::returnPressed, this, &TForm8::E_SKAKeyDown);
     connect(SB_PO, &QToolButton::clicked, this, &TForm8::SB_POClick);
     connect(SB_PU, &QToolButton::clicked, this, &TForm8::SB_PUClick);
