@@ -14,21 +14,6 @@ namespace vx::cli {
 
 namespace {
 
-// Takes "OPTION VALUE" out of args.
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& option) {
-    std::optional<std::string> value;
-    for (std::size_t i = 0; i < args.size();) {
-        if (args[i] == option && i + 1 < args.size()) {
-            value = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i),
-                       args.begin() + static_cast<long>(i) + 2);
-        } else {
-            ++i;
-        }
-    }
-    return value;
-}
-
 std::optional<int> TripNumber(const std::string& s) {
     int n = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
@@ -56,14 +41,17 @@ const char* OutcomeText(MailOutcome outcome) {
 
 int MailCommand(Context& ctx) {
     std::optional<std::string> rider = TakeRiderOption(ctx.args);
-    const std::optional<std::string> to = TakeOption(ctx.args, "--to");
-    const std::optional<std::string> subject = TakeOption(ctx.args, "--subject");
-    if (!to || SplitRecipients(*to).empty())
-        return Fail(ctx, "mail needs --to ADDRESS (see mail --help)");
+    std::optional<std::string> to, subject;
+    std::string message;
+    if (!TakeOption(ctx.args, "--to", to, message, "an address") ||
+        !TakeOption(ctx.args, "--subject", subject, message, "a text"))
+        return Fail(ctx, message);
+    if (!to) return Fail(ctx, "mail needs --to ADDRESS (see mail --help)");
+    if (!NamesRecipients(*to))
+        return Fail(ctx, "--to needs addresses such as name@example.org, separated by \";\"");
     if (ctx.args.empty()) return Fail(ctx, "mail needs trip numbers (see mail --help)");
 
     RiderContext rc;
-    std::string message;
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
     std::vector<std::string> attachments;
     for (const std::string& a : ctx.args) {
@@ -93,8 +81,7 @@ int MailCommand(Context& ctx) {
     SendMachine machine(client);
     const MailContent content =
         MailContentOf(settings, subject.value_or(settings.subject), body, attachments);
-    if (!machine.Start(MailAccountOf(settings), content, *to))
-        return Fail(ctx, "mail needs --to ADDRESS (see mail --help)");
+    if (!machine.Start(MailAccountOf(settings), content, *to)) return Fail(ctx, "not sent");
     while (machine.busy()) client.Poll(200);
     if (machine.outcome() != MailOutcome::Sent)
         return Fail(ctx, std::string(OutcomeText(machine.outcome())) + ": " + machine.detail());

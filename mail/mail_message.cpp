@@ -102,6 +102,15 @@ std::string MessageId(std::time_t when, const std::string& from) {
 
 }  // namespace
 
+bool NamesRecipients(const std::string& text) {
+    const std::vector<std::string> recipients = SplitRecipients(text);
+    for (const std::string& r : recipients) {
+        const std::size_t at = r.find('@');
+        if (at == std::string::npos || at == 0 || at + 1 == r.size()) return false;
+    }
+    return !recipients.empty();
+}
+
 std::vector<std::string> SplitRecipients(const std::string& text) {
     std::vector<std::string> out;
     std::size_t start = 0;

@@ -27,6 +27,10 @@ struct MailContent {
 // The addresses of a ";"-separated text, each trimmed of spaces; empty parts are skipped.
 std::vector<std::string> SplitRecipients(const std::string& text);
 
+// Whether text names at least one address and only addresses (a name before and a domain
+// after "@"): an address book entry never filled in ("z_Mail_Adr_01") is no recipient.
+bool NamesRecipients(const std::string& text);
+
 // A header value without CR and LF, so that no typed text can add header lines.
 std::string HeaderValue(std::string_view text);
 

@@ -98,6 +98,11 @@ MailFileStatus ReadMailSettings(const std::string& path, MailSettings& settings,
     return status;
 }
 
+bool MailAccountSetUp(const std::string& path) {
+    MailSettings ignored;
+    return ReadMailSettings(path, ignored) == MailFileStatus::Ok;
+}
+
 bool WriteMailSettings(const std::string& path, const MailSettings& settings, std::string* error) {
     return WriteLines(path, MailSettingsLines(settings), 0600, error);
 }

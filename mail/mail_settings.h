@@ -39,6 +39,8 @@ enum class MailFileStatus { Ok, Missing, Unreadable };
 // Reads MAIL_SET.GRD into settings; a missing or unreadable file leaves them untouched.
 MailFileStatus ReadMailSettings(const std::string& path, MailSettings& settings,
                                 std::string* error = nullptr);
+// Whether a mail account has been set up: the settings file exists and can be read.
+bool MailAccountSetUp(const std::string& path);
 // Writes the 19 lines readable by the owner only (the password is stored in plain text).
 bool WriteMailSettings(const std::string& path, const MailSettings& settings,
                        std::string* error = nullptr);

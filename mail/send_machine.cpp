@@ -46,7 +46,7 @@ SendMachine::SendMachine(SmtpClient& client) : client_(client) {
 }
 
 bool SendMachine::CanSend(const std::string& to_text) const {
-    return !busy() && !SplitRecipients(to_text).empty();
+    return !busy() && NamesRecipients(to_text);
 }
 
 bool SendMachine::Start(const SmtpAccount& account, const MailContent& content,

@@ -28,7 +28,7 @@ class SendMachine {
     SendMachine(const SendMachine&) = delete;
     SendMachine& operator=(const SendMachine&) = delete;
 
-    // "Send" is offered only while nothing is being sent and to_text names an address.
+    // "Send" is offered only while nothing is being sent and to_text names recipients.
     bool CanSend(const std::string& to_text) const;
     // Starts sending content to the addresses of to_text (";"-separated); false when
     // CanSend is not.

@@ -424,10 +424,6 @@
 <context>
     <name>vx::TForm1</name>
     <message>
-        <source> (noch nicht verfügbar)</source>
-        <translation> (noch nicht verfügbar)</translation>
-    </message>
-    <message>
         <source>Fahrer</source>
         <translation>Fahrer</translation>
     </message>
@@ -1467,10 +1463,6 @@
         <translation>Mail</translation>
     </message>
     <message>
-        <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
-        <translation>Markierte Fahrten werden gesendet (noch nicht verfügbar)</translation>
-    </message>
-    <message>
         <source>DEO -&gt; WKO-CSV</source>
         <translation>DEO -&gt; WKO-CSV</translation>
     </message>
@@ -1493,6 +1485,10 @@
     <message>
         <source>%1 Fahrten konnten nicht umgewandelt werden</source>
         <translation>%1 Fahrten konnten nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>Markierte Fahrten werden gesendet</source>
+        <translation>Markierte Fahrten werden gesendet</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3407,97 @@
     <message>
         <source>Anteil</source>
         <translation>Anteil</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm80</name>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>SMTP-Server</source>
+        <translation>SMTP-Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Kontoname</source>
+        <translation>Kontoname</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Absender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Signum</source>
+        <translation>Signum</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Angehängte Dateien</source>
+        <translation>Angehängte Dateien</translation>
+    </message>
+    <message>
+        <source>Mail senden</source>
+        <translation>Mail senden</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Die Mail-Einstellungen können nicht gelesen werden: %1</source>
+        <translation>Die Mail-Einstellungen können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Die Mail-Einstellungen können nicht gespeichert werden: %1</source>
+        <translation>Die Mail-Einstellungen können nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Mail wurde gesendet </source>
+        <translation>Mail wurde gesendet </translation>
+    </message>
+    <message>
+        <source>Falsches Konto oder Passwort</source>
+        <translation>Falsches Konto oder Passwort</translation>
+    </message>
+    <message>
+        <source>Sie müssen online sein, um Mails zu senden</source>
+        <translation>Sie müssen online sein, um Mails zu senden</translation>
+    </message>
+    <message>
+        <source>Falscher SMTP-Server </source>
+        <translation>Falscher SMTP-Server </translation>
+    </message>
+    <message>
+        <source>Der Server hat die Anmeldung nicht bestätigt</source>
+        <translation>Der Server hat die Anmeldung nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Nicht gesendet: %1</source>
+        <translation>Nicht gesendet: %1</translation>
     </message>
 </context>
 </TS>

@@ -424,10 +424,6 @@
 <context>
     <name>vx::TForm1</name>
     <message>
-        <source> (noch nicht verfügbar)</source>
-        <translation> (not available yet)</translation>
-    </message>
-    <message>
         <source>Fahrer</source>
         <translation>Rider</translation>
     </message>
@@ -1467,10 +1463,6 @@
         <translation>Mail</translation>
     </message>
     <message>
-        <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
-        <translation>Marked trips will be send (not available yet)</translation>
-    </message>
-    <message>
         <source>DEO -&gt; WKO-CSV</source>
         <translation>DEO -&gt; WKO-CSV</translation>
     </message>
@@ -1493,6 +1485,10 @@
     <message>
         <source>%1 Fahrten konnten nicht umgewandelt werden</source>
         <translation>%1 trips could not be converted</translation>
+    </message>
+    <message>
+        <source>Markierte Fahrten werden gesendet</source>
+        <translation>Marked trips will be send</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3407,97 @@
     <message>
         <source>Anteil</source>
         <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm80</name>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>SMTP-Server</source>
+        <translation>SMTP Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Kontoname</source>
+        <translation>Name of account</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Absender</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Signum</source>
+        <translation>Signum</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Angehängte Dateien</source>
+        <translation>Attached files</translation>
+    </message>
+    <message>
+        <source>Mail senden</source>
+        <translation>Send Mail</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Die Mail-Einstellungen können nicht gelesen werden: %1</source>
+        <translation>The mail settings cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Die Mail-Einstellungen können nicht gespeichert werden: %1</source>
+        <translation>The mail settings cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Mail wurde gesendet </source>
+        <translation>Mail was sending </translation>
+    </message>
+    <message>
+        <source>Falsches Konto oder Passwort</source>
+        <translation>Wrong account or password</translation>
+    </message>
+    <message>
+        <source>Sie müssen online sein, um Mails zu senden</source>
+        <translation>You have to be online to send mails</translation>
+    </message>
+    <message>
+        <source>Falscher SMTP-Server </source>
+        <translation>Wrong smpt host </translation>
+    </message>
+    <message>
+        <source>Der Server hat die Anmeldung nicht bestätigt</source>
+        <translation>The server did not confirm the login</translation>
+    </message>
+    <message>
+        <source>Nicht gesendet: %1</source>
+        <translation>Not sent: %1</translation>
     </message>
 </context>
 </TS>

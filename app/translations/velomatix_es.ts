@@ -424,10 +424,6 @@
 <context>
     <name>vx::TForm1</name>
     <message>
-        <source> (noch nicht verfügbar)</source>
-        <translation> (todavía no disponible)</translation>
-    </message>
-    <message>
         <source>Fahrer</source>
         <translation>Ciclista</translation>
     </message>
@@ -1467,10 +1463,6 @@
         <translation>Correo</translation>
     </message>
     <message>
-        <source>Markierte Fahrten werden gesendet (noch nicht verfügbar)</source>
-        <translation>Se enviarán los recorridos marcados (aún no disponible)</translation>
-    </message>
-    <message>
         <source>DEO -&gt; WKO-CSV</source>
         <translation>DEO -&gt; WKO-CSV</translation>
     </message>
@@ -1493,6 +1485,10 @@
     <message>
         <source>%1 Fahrten konnten nicht umgewandelt werden</source>
         <translation>%1 recorridos no se pudieron convertir</translation>
+    </message>
+    <message>
+        <source>Markierte Fahrten werden gesendet</source>
+        <translation>Se enviarán los viajes marcados</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3407,97 @@
     <message>
         <source>Anteil</source>
         <translation>Parte</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm80</name>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>SMTP-Server</source>
+        <translation>Servidor SMTP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Kontoname</source>
+        <translation>Nombre de la cuenta</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Absender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Signum</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Angehängte Dateien</source>
+        <translation>Archivos adjuntos</translation>
+    </message>
+    <message>
+        <source>Mail senden</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Die Mail-Einstellungen können nicht gelesen werden: %1</source>
+        <translation>No se pueden leer los ajustes de correo: %1</translation>
+    </message>
+    <message>
+        <source>Die Mail-Einstellungen können nicht gespeichert werden: %1</source>
+        <translation>No se pueden guardar los ajustes de correo: %1</translation>
+    </message>
+    <message>
+        <source>Mail wurde gesendet </source>
+        <translation>El correo se ha enviado </translation>
+    </message>
+    <message>
+        <source>Falsches Konto oder Passwort</source>
+        <translation>Cuenta o contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Sie müssen online sein, um Mails zu senden</source>
+        <translation>Tiene que estar en línea para enviar correos</translation>
+    </message>
+    <message>
+        <source>Falscher SMTP-Server </source>
+        <translation>Servidor SMTP incorrecto </translation>
+    </message>
+    <message>
+        <source>Der Server hat die Anmeldung nicht bestätigt</source>
+        <translation>El servidor no confirmó el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Nicht gesendet: %1</source>
+        <translation>No enviado: %1</translation>
     </message>
 </context>
 </TS>

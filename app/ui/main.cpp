@@ -28,6 +28,7 @@
 #include "diary/ui/tform33.h"
 #include "import/ui/import_window.h"
 #include "import/ui/tform570.h"
+#include "mail/ui/tform80.h"
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
 #include "views/ui/tform30.h"
@@ -345,8 +346,19 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Tcx] = [&] { tcx_import.start(); };
     main_window.importers[vx::DataSource::Torkon] = [&] { device.openWithTag(vx::kTaskDownload); };
     main_window.openDevice = [&](int tag) { device.openWithTag(tag); };
+    main_window.closeDevice = [&] {
+        if (!device.isVisible()) return;
+        device.L_Com_ERR->hide();
+        device.close();
+    };
     main_window.openUserDisplay = [&] { user_display.openFromMainWindow(); };
     device.openSettingsPanel = [&] { main_window.openDevicePanel(); };
+    vx::TForm80 mail(app);
+    main_window.openMailSettings = [&] { mail.openSettings(main_window.drawingArea()); };
+    diary.openMailSettings = main_window.openMailSettings;
+    diary.sendMail = [&](const std::vector<std::string>& lines) {
+        mail.SendSelectedTrips(lines, diary.frameGeometry(), main_window.drawingArea().width());
+    };
     main_window.openTripView = [&] {
         trip_view.showTrip(QString::fromStdString(app.current_trip.path()), false);
     };
@@ -355,7 +367,7 @@ int main(int argc, char** argv) {
     QList<QWidget*> others = {&help,       &diary,      &trip_view,   &fit_import, &hrm_import,
                               &srm_import, &tcx_import, &power_model, &device,     &calendar,
                               &charts};
-    others << &user_display << &table << &comparison << &control << &regression << &long_term << &all_time_scan << &grade_scan << &scatter;
+    others << &mail << &user_display << &table << &comparison << &control << &regression << &long_term << &all_time_scan << &grade_scan << &scatter;
     for (QWidget* w : others) w->setAttribute(Qt::WA_QuitOnClose, false);
     main_window.onClosing = [others, &closing] {
         closing = true;

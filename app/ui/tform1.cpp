@@ -168,9 +168,6 @@ void TForm1::build() {
     buildLanguagePanel();
     buildColourPanel();
 
-    // Commands whose windows come later stay visibly disabled.
-    for (CommandButton* b : {SB_BRE2, SB_DEF_MAIL})
-        markUnavailable(b);
     connectDeviceCommands();
 
     connect(SB_User, &QToolButton::clicked, this, &TForm1::SB_UserClick);
@@ -237,20 +234,22 @@ void TForm1::build() {
     connect(SB_KR, &QToolButton::clicked, this, [this] {
         if (openControlCalculation) openControlCalculation();
     });
+    connect(SB_BRE2, &QToolButton::clicked, this, [this] {
+        if (closeDevice) closeDevice();
+    });
+    connect(SB_DEF_MAIL, &QToolButton::clicked, this, [this] {
+        if (openMailSettings) openMailSettings();
+    });
 }
 
-void TForm1::markUnavailable(CommandButton* b) {
-    b->setEnabled(false);
-    unavailable_.push_back(b);
+QRect TForm1::drawingArea() const {
+    return QRect(Central->mapToGlobal(QPoint(0, 0)), Central->size());
 }
 
 void TForm1::retranslate() {
-    const QString na = tr(" (noch nicht verfügbar)");
     auto set = [&](CommandButton* b, const QString& caption, const QString& hint) {
         b->setText(caption);
-        const bool unavailable =
-            std::find(unavailable_.begin(), unavailable_.end(), b) != unavailable_.end();
-        b->setToolTip(unavailable ? hint + na : hint);
+        b->setToolTip(hint);
     };
     set(SB_User, tr("Fahrer"), tr("Fahrer wählen und Fahrerdaten einstellen"));
     set(SB_DB, tr("Tagebuch"), tr("Tagebuch öffnen"));

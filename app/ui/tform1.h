@@ -125,10 +125,16 @@ class TForm1 : public QWidget {
     std::map<DataSource, std::function<void()>> importers;
     // The device window with its tag (1 clear the device's memory).
     std::function<void(int tag)> openDevice;
+    // Breaks off what the device window does and closes it (SB_BRE2); nothing when it is closed.
+    std::function<void()> closeDevice;
     // The user display editor (SB_UDIS).
     std::function<void()> openUserDisplay;
     // The control calculation (SB_KR in the tool panel).
     std::function<void()> openControlCalculation;
+    // The mail window's settings face over the drawing area (SB_DEF_MAIL in the tool panel).
+    std::function<void()> openMailSettings;
+    // The drawing area in screen coordinates: windows opened over it take its place.
+    QRect drawingArea() const;
     // Called when the window closes after the save point: the other windows close with it.
     std::function<void()> onClosing;
     // Shows the lines other windows left in the info list.
@@ -202,7 +208,6 @@ class TForm1 : public QWidget {
     void showDeviceBike(int bike);
     void storeDeviceBike(int bike);
     void showColourSample();
-    void markUnavailable(CommandButton* b);
 
     AppState& app_;
     TForm9* help_;
@@ -215,7 +220,6 @@ class TForm1 : public QWidget {
     int device_bike_ = 0;
     bool weight_edited_ = false;
     bool rider_weight_edited_ = false, rider_height_edited_ = false;
-    std::vector<CommandButton*> unavailable_;
     std::vector<std::string> attachable_;
 };
 

@@ -89,6 +89,10 @@ class TForm3 : public QWidget {
     bool csvConversionRunning() const;
     // The save dialog of the diary CSV export (proposed name); empty when cancelled.
     std::function<QString(const QString&)> chooseDiaryCsvFile;
+    // The mail window with the selected lines' trips attached (SB_MAIL), and its settings
+    // face when no mail account is set up yet.
+    std::function<void(const std::vector<std::string>&)> sendMail;
+    std::function<void()> openMailSettings;
 
     QTableView* SG_DB;
     DiaryTableModel* table;
@@ -152,6 +156,7 @@ class TForm3 : public QWidget {
     void SB_GDClick();
     void SB_STATRightClick();  // tform3_export.cpp
     void SB_DEO_CSVClick();
+    void SB_MAILClick();
     void stepAnalysisButton();
     void sortChosen(int entry);
     void cellClicked(const QModelIndex& index);

@@ -1,7 +1,7 @@
 // The diary's commands that write files for marked trips: the whole diary as CSV (SB_STAT
 // armed by a right click or by the main window), the CSV conversion of marked trips beside
 // their DEO files (SB_DEO_CSV, on a worker thread), the info panel, the step through the
-// analysis buttons, and the mail button, which waits for the mail window.
+// analysis buttons, and the mail button.
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -14,6 +14,7 @@
 #include "diary/csv_conversion.h"
 #include "diary/diary_csv.h"
 #include "diary/ui/tform3.h"
+#include "mail/mail_settings.h"
 
 namespace vx {
 
@@ -44,7 +45,7 @@ struct TForm3::CsvJob {
 
 void TForm3::buildExport() {
     SB_DEO_CSV->hide();
-    SB_MAIL->setEnabled(false);  // until mail can be sent
+    connect(SB_MAIL, &QToolButton::clicked, this, &TForm3::SB_MAILClick);
     connect(SB_STAT, &CommandButton::rightClicked, this, &TForm3::SB_STATRightClick);
     connect(SB_DEO_CSV, &QToolButton::clicked, this, &TForm3::SB_DEO_CSVClick);
     for (CommandButton* b : {SB_PT, SB_PRS, SB_GD, SB_PP})
@@ -65,7 +66,7 @@ void TForm3::retranslateExport() {
     SB_DEO_CSV->setText(tr("DEO -> CSV"));
     SB_DEO_CSV->setToolTip(tr("DEO-Datei in CSV-Datei umwandeln"));
     SB_MAIL->setText(tr("Mail"));
-    SB_MAIL->setToolTip(tr("Markierte Fahrten werden gesendet (noch nicht verfügbar)"));
+    SB_MAIL->setToolTip(tr("Markierte Fahrten werden gesendet"));
 }
 
 void TForm3::showInfo(const QStringList& lines) {
@@ -167,6 +168,22 @@ void TForm3::finishConversion() {
     if (!r.skipped.empty())
         info << tr("%1 Fahrten konnten nicht umgewandelt werden").arg(r.skipped.size());
     showInfo(info);
+}
+
+// Without a mail account the diary makes way for the mail settings.
+void TForm3::SB_MAILClick() {
+    if (!MailAccountSetUp(app_.trips.paths.mail_settings)) {
+        close();
+        if (openMailSettings) openMailSettings();
+        return;
+    }
+    const std::vector<std::string> lines =
+        CollectMarkedEntries(app_.trips.list, diary_.order(), diary_.marks());
+    if (lines.empty()) {
+        L_MSG->setText(Q(diary_.texts().select_one_or_more));
+        return;
+    }
+    if (sendMail) sendMail(lines);
 }
 
 void TForm3::stepAnalysisButton() {

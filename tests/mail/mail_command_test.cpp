@@ -81,9 +81,14 @@ TEST_F(CliMail, FailuresExitWithTheReasonAndNeverThePassword) {
         RunCli(root_.path(), {"mail", "--to", "bob@example.org", "7", "--rider", "ANNA"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("no trip with number 7"), std::string::npos) << r.err;
-    r = RunCli(root_.path(), {"mail", "1", "--rider", "ANNA"});
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find("--to"), std::string::npos) << r.err;
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"mail", "1"}, {"mail", "--to", "z_Mail_Adr_01", "1"},
+          {"mail", "1", "--to"}}) {
+        args.insert(args.end(), {"--rider", "ANNA"});
+        r = RunCli(root_.path(), args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("--to"), std::string::npos) << r.err;
+    }
 
     settings_.password = "not-the-Pw-4";
     WriteSettings();

@@ -138,7 +138,8 @@ TEST(SendMachine, OpenWithoutCredentialsNeedsNoLogin) {
 TEST(SendMachine, NoSendWithoutARecipient) {
     FakeClient client;
     SendMachine machine(client);
-    for (const std::string to : {"", " ; ;", "\r\n"}) {
+    for (const std::string to :
+         {"", " ; ;", "\r\n", "z_Mail_Adr_01", "coach@example.com; club", "@example.com", "a@"}) {
         EXPECT_FALSE(machine.CanSend(to)) << to;
         EXPECT_FALSE(machine.Start(Account(), Content(), to)) << to;
     }

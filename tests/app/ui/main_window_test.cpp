@@ -449,8 +449,12 @@ class MainWindowTest : public QObject {
                           QStringLiteral(".png"));
             w.openLanguagePanel();
         }
-        QVERIFY(!w.SB_DEF_MAIL->isEnabled());
-        QVERIFY(w.SB_DEF_MAIL->toolTip().endsWith(QStringLiteral(" (noch nicht verfügbar)")));
+        // the break closes the device window; mail settings open the mail window
+        QVERIFY(w.SB_DEF_MAIL->isEnabled());
+        int breaks = 0;
+        w.closeDevice = [&] { ++breaks; };
+        QTest::mouseClick(w.SB_BRE2, Qt::LeftButton);
+        QCOMPARE(breaks, 1);
     }
 
     void f5OpensPageZeroOrFourAfterTheToolPanel() {

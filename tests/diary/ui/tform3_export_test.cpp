@@ -1,6 +1,6 @@
 // The diary's file commands on marked trips: the whole diary as CSV from the armed statistics
 // button, the CSV conversion of marked trips, the step through the analysis buttons, the two
-// block prompts and the mail button that waits for the mail window.
+// block prompts (the mail button is tested with the mail window).
 #include <QProgressBar>
 #include <QtTest>
 #include <filesystem>
@@ -166,8 +166,7 @@ class TForm3ExportTest : public QObject {
             QTest::mouseClick(buttons[shown()], Qt::RightButton);
             QCOMPARE(shown(), expected);
         }
-        QVERIFY(!r.diary->SB_MAIL->isEnabled());
-        QVERIFY(r.diary->SB_MAIL->toolTip().contains(QStringLiteral("verfügbar")));
+        QVERIFY(r.diary->SB_MAIL->isEnabled());
     }
 
     void zoneBlocksAreChosenInTwoSteps() {
