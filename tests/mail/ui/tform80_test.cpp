@@ -10,6 +10,7 @@
 #include "diary/diary_entries.h"
 #include "diary/ui/tform3.h"
 #include "mail/local_smtp_server.h"
+#include "mail/mail_setup.h"
 #include "mail/ui/tform80.h"
 #include "support/temp_dir.h"
 #include "trip/file_io.h"
@@ -204,6 +205,20 @@ class TForm80Test : public QObject {
         Retype(m.HostEdit, QStringLiteral("other.example.org"));
         QTest::mouseClick(m.SET_Mail_No, Qt::LeftButton);
         QVERIFY(!m.isVisible());
+        QCOMPARE(test::ReadText(path), before);
+
+        // the site's service code typed into the port field fills in its account
+        const std::string service = MailServicePath(s.app.trips.paths.grd_data);
+        QVERIFY(WriteMailMessage(
+            service, {"ab12", "smtp.club.example", "club@example.org", "club", "club-pw"}));
+        QCOMPARE(::chmod(service.c_str(), 0600), 0);
+        QTest::mouseClick(w.SB_DEF_MAIL, Qt::LeftButton);
+        Retype(m.PortEdit, QStringLiteral("ab12"));
+        QCOMPARE(m.HostEdit->text(), QStringLiteral("smtp.club.example"));
+        QCOMPARE(m.PortEdit->text(), QStringLiteral("587"));
+        QCOMPARE(m.KW_Edit->text(), QStringLiteral("club"));
+        QCOMPARE(m.PW_Edit->text(), QStringLiteral("club-pw"));
+        QTest::mouseClick(m.SET_Mail_No, Qt::LeftButton);
         QCOMPARE(test::ReadText(path), before);
     }
 
