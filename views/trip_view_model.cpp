@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "trip/deo_file.h"
+#include "views/colour_slots.h"
 #include "views/curve_climb_rate.h"
 #include "views/curve_force_zones.h"
 #include "views/sample_confirm.h"
@@ -11,9 +12,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kSlotBackground = 0;
-constexpr int kSlotGrid = 8;
-constexpr int kSlotText = 9;
 constexpr int kDefaultPanelBand = 40;  // a right click this close to the top shows SB_GRUND
 constexpr int kPageBackBand = 25;      // clicks left of this page backward
 constexpr int kPageForwardBand = 20;   // clicks this close to the right edge page forward

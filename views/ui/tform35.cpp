@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "diary/diary_distributions.h"
+#include "views/colour_slots.h"
 #include "views/long_term_axes.h"
 #include "views/trip_view_curves.h"
 #include "views/ui/dated_bar_chart.h"
@@ -18,7 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kSlotDrawingArea = 0, kSlotText = 9;
 constexpr int kHelpPage = 21, kFitnessHelpPage = 22;
 constexpr int kEditArea = 50;  // the corner squares that edit an axis maximum
 
@@ -366,7 +366,7 @@ void TForm35::updateCaption() {
 // ---- the charts ----
 
 void TForm35::fillAll() {
-    const QColor background = colour(kSlotDrawingArea), text = colour(kSlotText);
+    const QColor background = colour(kSlotBackground), text = colour(kSlotText);
     for (int j = 0; j < kLongTermCharts; ++j) {
         Ch[j]->setColours(background, text);
         Ch[j]->clearCursor();
@@ -561,7 +561,7 @@ void TForm35::showFitness(bool shown) {
         dates.reserve(static_cast<qsizetype>(days.size()));
         for (const FitnessDay& d : days)
             dates << Q(CalendarDateText(d.date, app_.settings.unit_flags));
-        Ch_FIT->setColours(colour(kSlotDrawingArea), colour(kSlotText));
+        Ch_FIT->setColours(colour(kSlotBackground), colour(kSlotText));
         Ch_FIT->setSeries(std::move(days), dates);
         L_FIT->setText(Ch_FIT->days().empty() ? tr("Keine Fahrten mit TSS™") : QString());
     }
