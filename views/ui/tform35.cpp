@@ -260,28 +260,38 @@ void TForm35::OpenSettings() {
     saved_ = app_.settings.long_term;
     panelChartChosen(CB_G6_1->currentIndex() < 0 ? 0 : CB_G6_1->currentIndex());
     showPanel(true);
-    show();
-    raise();
-    activateWindow();
+    present();
 }
 
 void TForm35::OpenCalendar(const CalendarModel& model, const CalendarRange& range) {
     mode_ = LongTermMode::Calendar;
     calendar_ = model;
     range_ = range;
-    selected_ = -1;
-    showPanel(false);
-    showFitness(false);
-    collect();
-    fillAll();
-    show();
-    raise();
-    activateWindow();
+    showCollected(-1);
 }
 
 void TForm35::OpenTripList(std::vector<std::string> lines, int selected) {
     mode_ = LongTermMode::TripList;
     trip_lines_ = std::move(lines);
+    showCollected(selected);
+}
+
+void TForm35::OpenPlain(std::size_t start, std::size_t count) {
+    mode_ = LongTermMode::Plain;
+    plain_start_ = start;
+    plain_count_ = count;
+    showCollected(-1);
+}
+
+void TForm35::OpenFitness() {
+    showPanel(false);
+    showFitness(true);
+    present();
+}
+
+// The charts of the entries of the mode just set, without the settings panel; the entry of
+// source line selected (if any) is marked.
+void TForm35::showCollected(int selected) {
     showPanel(false);
     showFitness(false);
     collect();
@@ -290,28 +300,10 @@ void TForm35::OpenTripList(std::vector<std::string> lines, int selected) {
         if (selected >= 0 && entries_[i].source == static_cast<std::size_t>(selected))
             selected_ = static_cast<int>(i);
     fillAll();
-    show();
-    raise();
-    activateWindow();
+    present();
 }
 
-void TForm35::OpenPlain(std::size_t start, std::size_t count) {
-    mode_ = LongTermMode::Plain;
-    plain_start_ = start;
-    plain_count_ = count;
-    selected_ = -1;
-    showPanel(false);
-    showFitness(false);
-    collect();
-    fillAll();
-    show();
-    raise();
-    activateWindow();
-}
-
-void TForm35::OpenFitness() {
-    showPanel(false);
-    showFitness(true);
+void TForm35::present() {
     show();
     raise();
     activateWindow();
