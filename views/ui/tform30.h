@@ -183,6 +183,7 @@ class TForm30 : public QWidget,
     void retranslateDisplays();
     void refreshDisplayButtons();
     void setDisplays(ViewDisplays d);
+    void toggleDisplay(bool ViewDisplays::*display);
     bool toolMove(int x, int y);
     void showToolLines(const std::vector<std::string>& lines);
     ToolContext toolContext() const;

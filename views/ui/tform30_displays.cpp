@@ -235,16 +235,19 @@ void TForm30::SB_MIRightClick() {
     refreshButtons();
 }
 
-void TForm30::SB_SRClick() {
+// Switches one display on or off.
+void TForm30::toggleDisplay(bool ViewDisplays::*display) {
     ViewDisplays d = model_.displays();
-    d.gear = !d.gear;
+    d.*display = !(d.*display);
     setDisplays(d);
 }
 
+void TForm30::SB_SRClick() {
+    toggleDisplay(&ViewDisplays::gear);
+}
+
 void TForm30::SB_PAClick() {
-    ViewDisplays d = model_.displays();
-    d.stops = !d.stops;
-    setDisplays(d);
+    toggleDisplay(&ViewDisplays::stops);
 }
 
 void TForm30::SB_TPClick() {
@@ -252,9 +255,7 @@ void TForm30::SB_TPClick() {
 }
 
 void TForm30::SB_INClick() {
-    ViewDisplays d = model_.displays();
-    d.intervals = !d.intervals;
-    setDisplays(d);
+    toggleDisplay(&ViewDisplays::intervals);
 }
 
 void TForm30::SB_GLClick() {
