@@ -45,8 +45,9 @@ struct NavigationButtons {
     void setNavigationTexts(const NavigationTexts& t);
 };
 
-// The curve buttons, one per type in this order (slot type of SK; SK_9 for type 9, SK_4 for
-// type 0, else SK_(type - 1)); a click and a right click call the handlers with the type.
+// The curve buttons, one per curve type in this order, each held in SK at its type and named
+// SK_9 for type 9, SK_4 for type 0, else SK_(type - 1); a click and a right click call the
+// handlers with the type.
 using CurveButtons = std::array<CommandButton*, 10>;
 void AddCurveButtons(std::span<const int> types, QWidget* strip, QHBoxLayout* row, CurveButtons& SK,
                      bool checkable, QObject* receiver, const std::function<void(int)>& click,
@@ -55,7 +56,7 @@ void AddCurveButtons(std::span<const int> types, QWidget* strip, QHBoxLayout* ro
 CurveNames CurveButtonNames(const QString& power, const QString& cadence, const QString& speed,
                             const QString& heart_rate, const QString& altitude,
                             const QString& torque);
-// Their captions (name and unit) and one hint for all.
+// The captions of the curve buttons (name and unit) and one hint for all.
 void SetCurveButtonTexts(std::span<const int> types, const CurveButtons& SK,
                          const CurveNames& names, const Settings& settings, const QString& hint);
 
