@@ -12,8 +12,8 @@
 #include "app/ui/summary_texts.h"
 #include "trip/cp1252.h"
 #include "trip/deo_file.h"
-#include "views/ui/start_difference_label.h"
 #include "views/ui/summary_frame.h"
+#include "views/ui/tip_label.h"
 
 namespace vx {
 
@@ -113,7 +113,7 @@ void TForm30::build() {
     S_Time->setObjectName(QStringLiteral("S_Time"));
     S_Time->setMinimumWidth(240);
     row2->addWidget(S_Time);
-    S_STime = NewStartDifferenceLabel(this);
+    S_STime = NewTipLabel(this, QStringLiteral("S_STime"));
 
     // The displays, tools and sections of later features stay visibly disabled until then.
     for (CommandButton* b : {SB_AT, SB_SO, SB_PP, SB_MI, SB_SR, SB_PA, SB_TP, SB_IN, SB_GL, SB_PR,

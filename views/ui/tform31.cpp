@@ -10,8 +10,8 @@
 #include "analysis/zone_shares.h"
 #include "app/ui/summary_texts.h"
 #include "app/units.h"
-#include "views/ui/start_difference_label.h"
 #include "views/ui/summary_frame.h"
+#include "views/ui/tip_label.h"
 
 namespace vx {
 
@@ -90,7 +90,7 @@ void TForm31::build() {
     S_time->setObjectName(QStringLiteral("S_time"));
     S_time->setMinimumWidth(90);
     row3->addWidget(S_time);
-    S_STime = NewStartDifferenceLabel(this);
+    S_STime = NewTipLabel(this, QStringLiteral("S_STime"));
 
     auto marker = [this](const char* name, const char* colour) {
         auto* m = new QFrame(P_SEL);

@@ -1,12 +1,12 @@
-#include "views/ui/start_difference_label.h"
+#include "views/ui/tip_label.h"
 
 #include <algorithm>
 
 namespace vx {
 
-QLabel* NewStartDifferenceLabel(QWidget* window) {
+QLabel* NewTipLabel(QWidget* window, const QString& name) {
     auto* label = new QLabel(window);
-    label->setObjectName(QStringLiteral("S_STime"));
+    label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
     label->hide();
     return label;
