@@ -5,6 +5,7 @@
 
 #include "analysis/evaluation_format.h"
 #include "analysis/zone_shares.h"
+#include "views/sample_confirm.h"
 #include "views/view_displays.h"
 
 namespace vx {
@@ -377,51 +378,35 @@ void CompareViewModel::ShowCursorReadouts(std::int32_t sample, int x) {
 }
 
 void CompareViewModel::Confirm(std::int32_t sample, ViewUpdate& update) {
-    switch (interaction_) {
-        case Interaction::ZoomStart:
-        case Interaction::SectionStart:
-            choice_start_ = sample;
-            interaction_ = interaction_ == Interaction::ZoomStart ? Interaction::ZoomEnd
-                                                                  : Interaction::SectionEnd;
-            update.repaint = Repaint::Overlay;
-            return;
-        case Interaction::ZoomEnd: {
-            ViewRange r = range_;
-            ZoomToSelection(SpanSource(), choice_start_, sample, r);
-            interaction_ = Interaction::Idle;
-            ClearMarkers();
-            SetRange(r);
-            update.repaint = Repaint::Scene;
-            return;
-        }
-        case Interaction::SectionEnd: {
-            const std::int32_t s0 = std::min(choice_start_, sample);
-            const std::int32_t s1 = std::max(choice_start_, sample);
-            section_ = {s0, s1};
-            interaction_ = Interaction::Idle;
-            ViewRange r{s0 / kSectionGrid * kSectionGrid, s1, 0, 0};
-            WidenRange(SpanSource(), r);
-            SyncDistanceWindow(Source1(), r);
-            SetRange(r);
-            // both trips over the same sample numbers, whatever the shift; a trip that ends
-            // before the section gets no summary
-            summary1_.Hide();
-            summary2_.Hide();
-            whole_trip_summaries_ = false;
-            if (SectionInside(trip1_->count, s0, s1))
-                summary1_.ShowRange(*trip1_, settings_, labels_, s0, s1);
-            if (SectionInside(trip2_->count, s0, s1))
-                summary2_.ShowRange(*trip2_, settings_, labels_, s0, s1);
-            overlay_.start_marker_x = mapping_.X(SpanSource(), s0);
-            overlay_.end_marker_x = mapping_.X(SpanSource(), s1);
-            overlay_.start_diff_text.clear();
-            update.repaint = Repaint::Scene;
-            update.request = ViewRequest::SectionChosen;
-            return;
-        }
-        case Interaction::Idle:
-            return;
-    }
+    const auto zoom_to = [this](const ViewRange& r) {
+        ClearMarkers();
+        SetRange(r);
+    };
+    if (!ConfirmChoiceSample(sample, SpanSource(), range_, interaction_, choice_start_,
+                             update.repaint, zoom_to))
+        return;
+    // the end of a section
+    const std::int32_t s0 = std::min(choice_start_, sample);
+    const std::int32_t s1 = std::max(choice_start_, sample);
+    section_ = {s0, s1};
+    interaction_ = Interaction::Idle;
+    ViewRange r{s0 / kSectionGrid * kSectionGrid, s1, 0, 0};
+    WidenRange(SpanSource(), r);
+    SyncDistanceWindow(Source1(), r);
+    SetRange(r);
+    // both trips over the same sample numbers, whatever the shift; a trip that ends
+    // before the section gets no summary
+    summary1_.Hide();
+    summary2_.Hide();
+    whole_trip_summaries_ = false;
+    if (SectionInside(trip1_->count, s0, s1))
+        summary1_.ShowRange(*trip1_, settings_, labels_, s0, s1);
+    if (SectionInside(trip2_->count, s0, s1))
+        summary2_.ShowRange(*trip2_, settings_, labels_, s0, s1);
+    overlay_.start_marker_x = mapping_.X(SpanSource(), s0);
+    overlay_.end_marker_x = mapping_.X(SpanSource(), s1);
+    overlay_.start_diff_text.clear();
+    update.request = ViewRequest::SectionChosen;
 }
 
 ViewUpdate CompareViewModel::MouseDown(int x, int /*y*/, MouseButton button) {

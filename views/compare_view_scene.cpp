@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/evaluation_format.h"
+#include "views/colour_slots.h"
 #include "views/compare_view_model.h"
 #include "views/curve_climb_rate.h"
 
@@ -11,18 +12,12 @@ namespace vx {
 
 namespace {
 
-constexpr int kSlotBackground = 0;
-constexpr int kSlotAltitude = 5;
-constexpr int kSlotGrid = 8;
-constexpr int kSlotText = 9;
 constexpr std::int32_t kRed = Rgb(255, 0, 0);
 constexpr std::int32_t kGreen = Rgb(0, 255, 0);
 constexpr std::int32_t kBlue = Rgb(0, 0, 255);
 constexpr std::int32_t kYellow = Rgb(255, 255, 0);
 constexpr std::int32_t kFuchsia = Rgb(255, 0, 255);
-constexpr std::int32_t kAqua = Rgb(0, 255, 255);
 constexpr std::int32_t kDarkRed = Rgb(128, 0, 0);
-constexpr std::int32_t kBlack = Rgb(0, 0, 0);
 // slot A draws trip 1 red and trip 2 green, slot B blue and yellow
 constexpr std::int32_t kSlotColours[2][2] = {{kRed, kGreen}, {kBlue, kYellow}};
 constexpr double kClimbHalfRange = 50;

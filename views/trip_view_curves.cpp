@@ -4,23 +4,13 @@
 #include <cmath>
 
 #include "trip/settings.h"
+#include "views/colour_slots.h"
 
 namespace vx {
 
 namespace {
 
-// Colour table entries of the curves.
-constexpr int kSlotPower = 1;
-constexpr int kSlotCadence = 2;
-constexpr int kSlotHeartRate = 3;
-constexpr int kSlotSpeed = 4;
-constexpr int kSlotAltitude = 5;
-constexpr int kSlotTemperature = 7;
-constexpr int kSlotGradient = 12;
-constexpr int kSlotClimbRate = 15;
-
 constexpr std::int32_t kOrange = Rgb(238, 102, 0);
-constexpr std::int32_t kAqua = Rgb(0, 255, 255);
 constexpr std::int32_t kPink = Rgb(255, 128, 255);
 
 }  // namespace

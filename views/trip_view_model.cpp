@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "trip/deo_file.h"
+#include "views/colour_slots.h"
 #include "views/curve_climb_rate.h"
 #include "views/curve_force_zones.h"
+#include "views/sample_confirm.h"
 
 namespace vx {
 
 namespace {
 
-constexpr int kSlotBackground = 0;
-constexpr int kSlotGrid = 8;
-constexpr int kSlotText = 9;
 constexpr int kDefaultPanelBand = 40;  // a right click this close to the top shows SB_GRUND
 constexpr int kPageBackBand = 25;      // clicks left of this page backward
 constexpr int kPageForwardBand = 20;   // clicks this close to the right edge page forward
@@ -331,31 +330,14 @@ void TripViewModel::ShowCursorReadouts(std::int32_t sample, int marker_x) {
 }
 
 void TripViewModel::ConfirmSample(std::int32_t sample, ViewUpdate& update) {
-    switch (interaction_) {
-        case Interaction::ZoomStart:
-        case Interaction::SectionStart:
-            choice_start_ = sample;
-            interaction_ = interaction_ == Interaction::ZoomStart ? Interaction::ZoomEnd
-                                                                  : Interaction::SectionEnd;
-            update.repaint = Repaint::Overlay;
-            return;
-        case Interaction::ZoomEnd: {
-            ViewRange r = range_;
-            ZoomToSelection(Source(), choice_start_, sample, r);
-            interaction_ = Interaction::Idle;
-            ClearMarkers();
-            SetRange(r);
-            update.repaint = Repaint::Scene;
-            return;
-        }
-        case Interaction::SectionEnd:
-            update.repaint = Repaint::Scene;
-            update.request = ChooseSectionPicks(choice_start_, sample) ? ViewRequest::SectionChosen
-                                                                       : ViewRequest::None;
-            return;
-        case Interaction::Idle:
-            return;
-    }
+    const auto zoom_to = [this](const ViewRange& r) {
+        ClearMarkers();
+        SetRange(r);
+    };
+    if (ConfirmChoiceSample(sample, Source(), range_, interaction_, choice_start_, update.repaint,
+                            zoom_to))
+        update.request = ChooseSectionPicks(choice_start_, sample) ? ViewRequest::SectionChosen
+                                                                   : ViewRequest::None;
 }
 
 ViewUpdate TripViewModel::MouseDown(int x, int y, MouseButton button) {

@@ -4,13 +4,12 @@
 
 #include "analysis/evaluation_format.h"
 #include "trip/settings.h"
+#include "views/colour_slots.h"
 
 namespace vx {
 
 namespace {
 
-constexpr int kSlotText = 9;
-constexpr std::int32_t kAqua = Rgb(0, 255, 255);
 constexpr int kLeftLabelX = 5;
 constexpr int kTorqueLabelX = 50;
 constexpr int kThresholdLabelX = 40;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "trip/zone_bounds.h"
+#include "views/colour_slots.h"
 
 namespace vx {
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr std::int32_t kOrange = Rgb(255, 128, 0);
 constexpr std::int32_t kDistanceColour = Rgb(233, 23, 233);
-constexpr std::int32_t kAqua = Rgb(0, 255, 255);
-constexpr std::int32_t kBlack = Rgb(0, 0, 0);
-constexpr int kSlotText = 9;
-constexpr int kSlotGear = 6;
-constexpr int kSlotIntervals = 10;
 constexpr int kForceZoneIndex = 9;  // zone colour and name of the force zone
 
 std::string Printf(const char* format, double v) {

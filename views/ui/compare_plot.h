@@ -7,33 +7,27 @@
 #include <functional>
 
 #include "views/compare_view_model.h"
+#include "views/ui/scene_plot.h"
 
 namespace vx {
 
-class ComparePlot : public QWidget {
+class ComparePlot : public ScenePlot {
     Q_OBJECT
   public:
     ComparePlot(CompareViewModel& model, QWidget* parent);
-
-    void invalidateScene() {
-        scene_dirty_ = true;
-        update();
-    }
-    const QImage& image();
 
     // After a mouse event, with the position in the scene's frame.
     std::function<void(const ViewUpdate&, int x)> onUpdate;
 
   protected:
+    void paintScene(QImage& image) override;
+    void sizeScene(int width, int height, int clock_label_width) override;
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
   private:
     CompareViewModel& model_;
-    QImage image_;
-    bool scene_dirty_ = true;
 };
 
 }  // namespace vx

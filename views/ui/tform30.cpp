@@ -1,7 +1,5 @@
 #include "views/ui/tform30.h"
 
-#include "app/ui/core_messages.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -11,12 +9,11 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "app/language_file.h"
-#include "app/ui/core_messages.h"
-#include "app/ui/help_window.h"
 #include "app/ui/summary_texts.h"
 #include "trip/cp1252.h"
 #include "trip/deo_file.h"
+#include "views/ui/summary_frame.h"
+#include "views/ui/tip_label.h"
 
 namespace vx {
 
@@ -80,35 +77,15 @@ TForm30::TForm30(AppState& app, QWidget* parent)
 }
 
 void TForm30::build() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     Show1 = new TripPlot(model_, this);
-    layout->addWidget(Show1, 1);
-    P_SEL = new QFrame(this);
-    P_SEL->setObjectName(QStringLiteral("P_SEL"));
-    auto* strip = new QVBoxLayout(P_SEL);
-    strip->setContentsMargins(4, 2, 4, 2);
-    strip->setSpacing(2);
     auto* row1 = new QHBoxLayout;
     auto* row2 = new QHBoxLayout;
-    strip->addLayout(row1);
-    strip->addLayout(row2);
-    layout->addWidget(P_SEL);
+    P_SEL = AddViewStrip(this, Show1, 2, {row1, row2});
 
     auto button = [this](const char* name, QHBoxLayout* row) {
-        auto* b = new CommandButton(QString::fromLatin1(name), P_SEL);
-        b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
-        return b;
+        return AddStripButton(name, P_SEL, row);
     };
-    SB_DT = button("SB_DT", row1);
-    SB_DD = button("SB_DD", row1);
-    SB_FT = button("SB_FT", row1);
-    SB_L = button("SB_L", row1);
-    SB_R = button("SB_R", row1);
-    SB_ZI = button("SB_ZI", row1);
-    SB_ZV = button("SB_ZV", row1);
+    addNavigationButtons(P_SEL, row1);
     SB_AW = button("SB_AW", row1);
     SB_AT = button("SB_AT", row1);
     SB_SO = button("SB_SO", row1);
@@ -127,29 +104,16 @@ void TForm30::build() {
     SB_LF = button("SB_LF", row1);
     SB_KAL = button("SB_KAL", row1);
     SB_KAL->hide();
-    SB_DD->hide();
     row1->addStretch(1);
-    for (int type : kCurveTypes) {
-        SK[static_cast<std::size_t>(type)] =
-            button(QStringLiteral("SK_%1")
-                       .arg(type == 9 ? 9 : (type == 0 ? 4 : type - 1))
-                       .toLatin1()
-                       .constData(),
-                   row2);
-        CommandButton* b = SK[static_cast<std::size_t>(type)];
-        b->setCheckable(true);
-        connect(b, &QToolButton::clicked, this, [this, type] { SKClick(type); });
-        connect(b, &CommandButton::rightClicked, this, [this, type] { SKRightClick(type); });
-    }
+    AddCurveButtons(
+        kCurveTypes, P_SEL, row2, SK, true, this, [this](int type) { SKClick(type); },
+        [this](int type) { SKRightClick(type); });
     row2->addStretch(1);
     S_Time = new QLabel(P_SEL);
     S_Time->setObjectName(QStringLiteral("S_Time"));
     S_Time->setMinimumWidth(240);
     row2->addWidget(S_Time);
-    S_STime = new QLabel(this);
-    S_STime->setObjectName(QStringLiteral("S_STime"));
-    S_STime->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
-    S_STime->hide();
+    S_STime = NewTipLabel(this, QStringLiteral("S_STime"));
 
     // The displays, tools and sections of later features stay visibly disabled until then.
     for (CommandButton* b : {SB_AT, SB_SO, SB_PP, SB_MI, SB_SR, SB_PA, SB_TP, SB_IN, SB_GL, SB_PR,
@@ -157,57 +121,23 @@ void TForm30::build() {
         b->setEnabled(false);
 
     // summary panel
-    ZDP = new QFrame(this);
-    ZDP->setObjectName(QStringLiteral("ZDP"));
-    ZDP->setFrameShape(QFrame::Panel);
-    ZDP->setStyleSheet(QStringLiteral("QFrame#ZDP { background: #f4f4e8; }"));
-    auto* zl = new QVBoxLayout(ZDP);
-    zl->setSpacing(0);
-    zl->setContentsMargins(6, 4, 6, 4);
-    SB_MOVE = new CommandButton(QStringLiteral("SB_MOVE"), ZDP);
-    SB_MOVE->setText(QStringLiteral("\u2725"));  // the panel is dragged by this handle
-    SB_MOVE->setCursor(Qt::SizeAllCursor);
+    ZDP = NewSummaryFrame(this, QStringLiteral("ZDP"));
+    auto* zl = static_cast<QVBoxLayout*>(ZDP->layout());
+    SB_MOVE = NewDragHandle(QStringLiteral("SB_MOVE"), ZDP);
     zl->addWidget(SB_MOVE, 0, Qt::AlignLeft);
-    const char* names[] = {"ZD0", "ZD1", "ZD2", "ZD3", "ZD4", "ZD5", "ZD6",
-                           "ZD7", "ZD8", "ZD9", "ZDA", "ZDB", "ZDC"};
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    for (int i = 0; i < 13; ++i) {
-        ZD[static_cast<std::size_t>(i)] = new QLabel(ZDP);
-        ZD[static_cast<std::size_t>(i)]->setObjectName(QString::fromLatin1(names[i]));
-        ZD[static_cast<std::size_t>(i)]->setFont(mono);
-        zl->addWidget(ZD[static_cast<std::size_t>(i)]);
-    }
+    AddSummaryLines(ZDP, QStringLiteral("ZD"), ZD);
     ZDP_SB = new CommandButton(QStringLiteral("ZDP_SB"), ZDP);
     ZDP_SB->setText(QStringLiteral("X"));
     zl->addWidget(ZDP_SB, 0, Qt::AlignRight);
-    ZDP->hide();
     connect(ZDP_SB, &QToolButton::clicked, this, [this] {
         model_.summary().Hide();
         ZDP->hide();
     });
 
-    // curve settings panel
-    P_EIN_SK = new QFrame(this);
-    P_EIN_SK->setObjectName(QStringLiteral("P_EIN_SK"));
-    P_EIN_SK->setFrameShape(QFrame::Panel);
-    P_EIN_SK->setAutoFillBackground(true);
-    auto* el = new QVBoxLayout(P_EIN_SK);
-    CB_E = new QCheckBox(P_EIN_SK);
+    // curve settings panel: visibility and threshold lines besides axis and smoothing
+    CB_E = new QCheckBox;
     CB_E->setObjectName(QStringLiteral("CB_E"));
-    el->addWidget(CB_E);
-    auto line = [&](QLabel*& label, QLineEdit*& edit, const char* name) {
-        auto* row = new QHBoxLayout;
-        label = new QLabel(P_EIN_SK);
-        edit = new QLineEdit(P_EIN_SK);
-        edit->setObjectName(QString::fromLatin1(name));
-        row->addWidget(label);
-        row->addWidget(edit);
-        el->addLayout(row);
-    };
-    line(L_Max, Ein_MAX, "Ein_MAX");
-    line(L_Min, Ein_MIN, "Ein_MIN");
-    auto threshold = [&](QCheckBox*& check, QLineEdit*& edit, const char* cname,
+    auto threshold = [&](QVBoxLayout* el, QCheckBox*& check, QLineEdit*& edit, const char* cname,
                          const char* ename) {
         auto* row = new QHBoxLayout;
         check = new QCheckBox(P_EIN_SK);
@@ -222,27 +152,10 @@ void TForm30::build() {
         row->addWidget(edit);
         el->addLayout(row);
     };
-    threshold(CB_HL1, E_HL1, "CB_HL1", "E_HL1");
-    threshold(CB_HL2, E_HL2, "CB_HL2", "E_HL2");
-    auto* gl = new QHBoxLayout;
-    L_Gla = new QLabel(P_EIN_SK);
-    CB_GLA = new QComboBox(P_EIN_SK);
-    fillSmoothingList(10);
-    CB_GLA->setObjectName(QStringLiteral("CB_GLA"));
-    gl->addWidget(L_Gla);
-    gl->addWidget(CB_GLA);
-    el->addLayout(gl);
-    L_EinMsg = new QLabel(P_EIN_SK);
-    L_EinMsg->setStyleSheet(QStringLiteral("color: #b00000;"));
-    L_EinMsg->setWordWrap(true);
-    el->addWidget(L_EinMsg);
-    auto* bl = new QHBoxLayout;
-    BU_OK = new CommandButton(QStringLiteral("BU_OK"), P_EIN_SK);
-    BU_NO = new CommandButton(QStringLiteral("BU_NO"), P_EIN_SK);
-    bl->addWidget(BU_OK);
-    bl->addWidget(BU_NO);
-    el->addLayout(bl);
-    P_EIN_SK->hide();
+    buildPanel(this, CB_E, QStringLiteral("CB_GLA"), [&](QVBoxLayout* el) {
+        threshold(el, CB_HL1, E_HL1, "CB_HL1", "E_HL1");
+        threshold(el, CB_HL2, E_HL2, "CB_HL2", "E_HL2");
+    });
     connect(CB_GLA, &QComboBox::activated, this,
             [this](int level) { apply(model_.ChooseSmoothing(level)); });
     connect(BU_OK, &QToolButton::clicked, this, &TForm30::BU_OKClick);
@@ -253,19 +166,8 @@ void TForm30::build() {
     connect(SB_GRUND, &QToolButton::clicked, this, &TForm30::SB_GRUNDClick);
 
     // help and note panel
-    P_HILF = new QFrame(this);
-    P_HILF->setObjectName(QStringLiteral("P_HILF"));
-    P_HILF->setFrameShape(QFrame::Panel);
-    auto* hl = new QVBoxLayout(P_HILF);
-    M_HILF = new QTextBrowser(P_HILF);
-    M_HILF->setObjectName(QStringLiteral("M_HILF"));
+    buildHelpPanel(this);
     M_HILF->viewport()->setCursor(Qt::SizeAllCursor);
-    hl->addWidget(M_HILF);
-    C_HILF = new CommandButton(QStringLiteral("C_HILF"), P_HILF);
-    C_HILF->setText(QStringLiteral("X"));
-    hl->addWidget(C_HILF, 0, Qt::AlignRight);
-    P_HILF->hide();
-    connect(C_HILF, &QToolButton::clicked, P_HILF, &QWidget::hide);
 
     connect(SB_DT, &QToolButton::clicked, this, &TForm30::SB_DTClick);
     connect(SB_DD, &QToolButton::clicked, this, &TForm30::SB_DDClick);
@@ -293,17 +195,11 @@ void TForm30::build() {
 }
 
 void TForm30::retranslate() {
-    auto set = [](CommandButton* b, const QString& caption, const QString& hint) {
-        b->setText(caption);
-        b->setToolTip(hint);
-    };
-    set(SB_DT, tr("Strecke"), tr("Skala (Zeit/Strecke)"));
-    set(SB_DD, tr("Zeit"), tr("Skala (Zeit/Strecke)"));
-    set(SB_FT, tr("Alles"), tr("Ganze Fahrt zeigen"));
-    set(SB_L, QStringLiteral("<<"), tr("Seite zurück"));
-    set(SB_R, QStringLiteral(">>"), tr("Seite vor"));
-    set(SB_ZI, tr("Zoom"), tr("Linke Maustaste vergrößern / rechte verkleinern"));
-    set(SB_ZV, tr("Bereich"), tr("Zoom wählbar"));
+    const auto set = SetCommandTexts;
+    setNavigationTexts({tr("Strecke"), tr("Zeit"), tr("Skala (Zeit/Strecke)"), tr("Alles"),
+                        tr("Ganze Fahrt zeigen"), tr("Seite zurück"), tr("Seite vor"), tr("Zoom"),
+                        tr("Linke Maustaste vergrößern / rechte verkleinern"), tr("Bereich"),
+                        tr("Zoom wählbar")});
     set(SB_AT, tr("Abschnitt"), tr("Auswertung Abschnitt"));
     set(SB_SO, tr("Sortiert"), tr("Sortiert Leistung, RPM, Geschwindigkeit, Puls"));
     set(SB_PP, tr("P/HF"), tr("Leistung / Puls"));
@@ -326,42 +222,20 @@ void TForm30::retranslate() {
     for (CommandButton* b : {SB_AT, SB_SO, SB_PP, SB_MI, SB_SR, SB_PA, SB_TP, SB_IN, SB_GL, SB_PR,
                              SB_S15, SB_LZ, SB_DA, SB_LF})
         if (!b->isEnabled()) b->setToolTip(b->toolTip() + na);
-    CurveNames names;
-    names.power = tr("Leistung").toStdString();
-    names.cadence = tr("RPM").toStdString();
-    names.speed = tr("Geschwindigkeit").toStdString();
-    names.heart_rate = tr("Puls").toStdString();
-    names.altitude = tr("Höhe").toStdString();
+    CurveNames names = CurveButtonNames(tr("Leistung"), tr("RPM"), tr("Geschwindigkeit"),
+                                        tr("Puls"), tr("Höhe"), tr("Drehmoment [Nm]"));
     names.gradient = tr("Steigung").toStdString();
     names.temperature = tr("Temperatur").toStdString();
     names.climb_rate = tr("Steigrate").toStdString();
-    names.torque = tr("Drehmoment [Nm]").toStdString();
-    const bool imperial = (app_.settings.unit_flags & kUnitFeetMiles) != 0;
-    for (int type : kCurveTypes) {
-        CommandButton* b = SK[static_cast<std::size_t>(type)];
-        b->setText(QString::fromStdString(CurveButtonCaption(type, names, imperial)));
-        b->setToolTip(tr("Zeigen / verbergen, Skalierung + Glättung"));
-    }
+    SetCurveButtonTexts(kCurveTypes, SK, names, app_.settings,
+                        tr("Zeigen / verbergen, Skalierung + Glättung"));
     CB_E->setText(tr("sichtbar"));
-    L_Max->setText(tr("Maximum"));
-    L_Min->setText(tr("Minimum"));
-    L_Gla->setText(tr("Glättung"));
+    setPanelTexts(tr("Maximum"), tr("Minimum"), tr("Glättung"), tr("Übernehmen"), tr("Verwerfen"));
     CB_HL1->setText(tr("Linie 1"));
     CB_HL2->setText(tr("Linie 2"));
-    BU_OK->setText(tr("Übernehmen"));
-    BU_NO->setText(tr("Verwerfen"));
     SB_GRUND->setText(tr("Einstellungen als Standard übernehmen"));
     retranslateDisplays();
     retranslateSections();
-}
-
-// The smoothing choices are the same in every language; altitude offers only the first seven.
-void TForm30::fillSmoothingList(int entries) {
-    static const char* const kLevels[] = {"   0",    "   3 SEC", "   5 SEC", " 10 SEC", " 15 SEC",
-                                          " 20 SEC", " 30 SEC",  "  1 MIN",  "  2 MIN", "  4 MIN"};
-    CB_GLA->clear();
-    for (int i = 0; i < std::clamp(entries, 1, 10); ++i)
-        CB_GLA->addItem(QString::fromLatin1(kLevels[i]));
 }
 
 void TForm30::changeEvent(QEvent* e) {
@@ -403,14 +277,13 @@ void TForm30::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     P_EIN_SK->move(40, 60);
     // the summary panel stays inside the window when it shrinks
-    ZDP->move(std::clamp(ZDP->x(), 0, std::max(0, width() - ZDP->width())),
-              std::clamp(ZDP->y(), 0, std::max(0, height() - 30)));
+    KeepPanelInside(ZDP, this);
     placeHelpPanel();
 }
 
 // The help and note panel keeps clear of the summary panel: left of it when there is room,
 // else below it, and inside the window.
-void TForm30::placeHelpPanel() {
+QRect TForm30::helpPanelRect() const {
     const int w = std::min(500, std::max(200, width() - 80));
     const int h = std::min(std::max(200, height() / 2), std::max(100, height() - 90));
     QRect r(40, 60, w, h);
@@ -425,42 +298,24 @@ void TForm30::placeHelpPanel() {
             r.setHeight(std::max(80, Show1->height() - 10 - r.top()));
         }
     }
-    P_HILF->setGeometry(r);
+    return r;
+}
+
+void TForm30::placeHelpPanel() {
+    P_HILF->setGeometry(helpPanelRect());
 }
 
 bool TForm30::eventFilter(QObject* watched, QEvent* e) {
-    const bool summary_handle = watched == SB_MOVE;
-    const bool note_text = watched == M_HILF->viewport();
     if (watched == ZD[9] && e->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         model_.summary().RestoreLine10();
         refreshSummary();
         return true;
     }
-    if (!summary_handle && !note_text) return QWidget::eventFilter(watched, e);
-    QWidget* panel = summary_handle ? static_cast<QWidget*>(ZDP) : static_cast<QWidget*>(P_HILF);
-    const QEvent::Type type = e->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return QWidget::eventFilter(watched, e);
-    const auto* m = static_cast<QMouseEvent*>(e);
-    const QPoint global = m->globalPosition().toPoint();
-    if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
-        drag_panel_ = panel;
-        drag_from_ = global - panel->pos();
-        return true;
-    }
-    if (drag_panel_ != panel) return QWidget::eventFilter(watched, e);
-    if (type == QEvent::MouseButtonRelease) {
-        drag_panel_ = nullptr;
-        return true;
-    }
-    if (type == QEvent::MouseMove) {
-        // the top edge stays between 0 and the client height - 30 px
-        const QPoint to = global - drag_from_;
-        panel->move(to.x(), std::clamp(to.y(), 0, std::max(0, height() - 30)));
-        return true;
-    }
+    QWidget* panel = watched == SB_MOVE              ? static_cast<QWidget*>(ZDP)
+                     : watched == M_HILF->viewport() ? static_cast<QWidget*>(P_HILF)
+                                                     : nullptr;
+    if (panel && drag_.handle(panel, e, this)) return true;
     return QWidget::eventFilter(watched, e);
 }
 
@@ -493,17 +348,7 @@ void TForm30::apply(Repaint r) {
 void TForm30::refreshReadouts() {
     const TripViewOverlay& o = model_.Overlay();
     S_Time->setText(QString::fromStdString(o.time_text));
-    if (o.start_diff_text.empty() || !o.start_marker_x) {
-        S_STime->hide();
-    } else {
-        S_STime->setText(QString::fromStdString(o.start_diff_text));
-        S_STime->adjustSize();
-        int x = *o.start_marker_x + 10;
-        if (x + S_STime->width() > width()) x = *o.start_marker_x - 230;
-        S_STime->move(std::max(0, x), 52);
-        S_STime->show();
-        S_STime->raise();
-    }
+    ShowStartDifference(S_STime, o.start_diff_text, o.start_marker_x, 0);
     if (o.default_panel_shown) {
         SB_GRUND->adjustSize();
         SB_GRUND->move(o.default_panel_x, o.default_panel_y);
@@ -559,20 +404,13 @@ void TForm30::handle(const ViewUpdate& u) {
 }
 
 void TForm30::showHelpPage() {
-    const std::string path =
-        HelpPagePath(app_.trips.paths, app_.settings.language, kTripViewHelpPage, 0, false);
-    if (path.empty() || !LoadHelpFile(M_HILF, QString::fromStdString(path))) return;
-    placeHelpPanel();
-    P_HILF->show();
-    P_HILF->raise();
+    if (loadHelpPage(app_, kTripViewHelpPage)) showHelpPanel(helpPanelRect());
 }
 
 void TForm30::showNote() {
     M_HILF->setPlainText(
         QString::fromStdString(Cp1252ToUtf8(NoteText(app_.current_trip.trip().note))));
-    placeHelpPanel();
-    P_HILF->show();
-    P_HILF->raise();
+    showHelpPanel(helpPanelRect());
 }
 
 void TForm30::keyPressEvent(QKeyEvent* e) {
@@ -632,13 +470,7 @@ void TForm30::SKClick(int curve_type) {
     refreshButtons();  // a click only opens the panel; the state shows the visibility
     const auto form = model_.OpenCurveSettings(curve_type);
     if (!form) return;
-    panel_form_ = form;
     CB_E->setChecked(form->visible);
-    Ein_MAX->setText(QString::fromStdString(form->max_text).trimmed());
-    L_Min->setVisible(form->has_min);
-    Ein_MIN->setVisible(form->has_min);
-    Ein_MIN->setReadOnly(form->min_read_only);
-    Ein_MIN->setText(QString::fromStdString(form->min_text).trimmed());
     for (QWidget* w : {static_cast<QWidget*>(CB_HL1), static_cast<QWidget*>(E_HL1),
                        static_cast<QWidget*>(CB_HL2), static_cast<QWidget*>(E_HL2)})
         w->setVisible(form->has_thresholds);
@@ -646,34 +478,19 @@ void TForm30::SKClick(int curve_type) {
     CB_HL2->setChecked(form->threshold_on[1]);
     E_HL1->setText(QString::fromStdString(form->threshold_text[0]).trimmed());
     E_HL2->setText(QString::fromStdString(form->threshold_text[1]).trimmed());
-    L_Gla->setVisible(form->has_smoothing);
-    CB_GLA->setVisible(form->has_smoothing);
-    fillSmoothingList(form->smoothing_entries > 0 ? form->smoothing_entries : 10);
-    CB_GLA->setCurrentIndex(std::clamp(form->smoothing_level, 0, std::max(0, CB_GLA->count() - 1)));
-    L_EinMsg->clear();
-    P_EIN_SK->adjustSize();
-    P_EIN_SK->show();
-    P_EIN_SK->raise();
+    openPanel(*form);
 }
 
 CurveSettingsForm TForm30::formFromPanel() const {
-    CurveSettingsForm f = panel_form_.value_or(CurveSettingsForm{});
+    CurveSettingsForm f = panelValues();
     f.visible = CB_E->isChecked();
-    f.max_text = Ein_MAX->text().toStdString();
-    f.min_text = Ein_MIN->text().toStdString();
     f.threshold_on = {CB_HL1->isChecked(), CB_HL2->isChecked()};
     f.threshold_text = {E_HL1->text().toStdString(), E_HL2->text().toStdString()};
-    f.smoothing_level = CB_GLA->currentIndex();
     return f;
 }
 
 void TForm30::BU_OKClick() {
-    const FormCheck check = model_.AcceptCurveSettings(formFromPanel());
-    if (!check.ok) {
-        L_EinMsg->setText(CoreMessage(check.message));
-        return;
-    }
-    P_EIN_SK->hide();
+    if (!closePanel(model_.AcceptCurveSettings(formFromPanel()))) return;
     app_.WriteSettings();
     apply(Repaint::Scene);
 }

@@ -19,12 +19,19 @@
 #include "app/ui/command_button.h"
 #include "views/clip_file.h"
 #include "views/trip_view_model.h"
+#include "views/ui/curve_settings_panel.h"
+#include "views/ui/help_panel.h"
+#include "views/ui/panel_drag.h"
 #include "views/ui/trip_plot.h"
+#include "views/ui/view_strip.h"
 #include "views/view_tool_overlay.h"
 
 namespace vx {
 
-class TForm30 : public QWidget {
+class TForm30 : public QWidget,
+                public NavigationButtons,
+                public CurveSettingsPanel,
+                public HelpPanel {
     Q_OBJECT
   public:
     explicit TForm30(AppState& app, QWidget* parent = nullptr);
@@ -39,25 +46,19 @@ class TForm30 : public QWidget {
 
     TripPlot* Show1;
     QFrame* P_SEL;
-    CommandButton *SB_DT, *SB_DD, *SB_FT, *SB_L, *SB_R, *SB_ZI, *SB_ZV, *SB_AW, *SB_AT, *SB_SO,
-        *SB_PP, *SB_MI, *SB_SR, *SB_PA, *SB_TP, *SB_IN, *SB_GL, *SB_PR, *SB_S15, *SB_LZ, *SB_DA,
-        *SB_DB, *SB_LF, *SB_KAL;
-    std::array<CommandButton*, 10> SK{};  // SK_0 .. SK_6, SK_9 by curve type; others null
+    CommandButton *SB_AW, *SB_AT, *SB_SO, *SB_PP, *SB_MI, *SB_SR, *SB_PA, *SB_TP, *SB_IN, *SB_GL,
+        *SB_PR, *SB_S15, *SB_LZ, *SB_DA, *SB_DB, *SB_LF, *SB_KAL;
+    CurveButtons SK{};  // SK_0 .. SK_6, SK_9 by curve type; others null
     QLabel *S_Time, *S_STime;
     QFrame* ZDP;
     std::array<QLabel*, 13> ZD{};  // ZD0 .. ZD9, ZDA, ZDB, ZDC
     CommandButton* ZDP_SB;
     CommandButton* SB_MOVE;  // the summary panel's drag handle
-    QFrame* P_EIN_SK;
+    // the curve settings panel's visibility and threshold lines
     QCheckBox *CB_E, *CB_HL1, *CB_HL2;
-    QLineEdit *Ein_MAX, *Ein_MIN, *E_HL1, *E_HL2;
-    QComboBox* CB_GLA;
-    QLabel *L_Max, *L_Min, *L_Gla, *L_EinMsg;
-    CommandButton *BU_OK, *BU_NO;
+    QLineEdit *E_HL1, *E_HL2;
+    QComboBox*& CB_GLA = smoothing_list;
     CommandButton* SB_GRUND;
-    QFrame* P_HILF;
-    QTextBrowser* M_HILF;
-    CommandButton* C_HILF;
     QLabel* L_K1;    // the force search's text
     QLabel* LOOK_P;  // the loupe's power model line
     // threshold-line handles pHL_11 .. pHL_71 and their labels LHL_11 .. LHL_71 (power,
@@ -171,8 +172,8 @@ class TForm30 : public QWidget {
     void refreshButtons();
     void showHelpPage();
     void showNote();
+    QRect helpPanelRect() const;
     void placeHelpPanel();
-    void fillSmoothingList(int entries);
     CurveSettingsForm formFromPanel() const;
     void buildDisplays();
     void buildTableCommand();
@@ -182,6 +183,7 @@ class TForm30 : public QWidget {
     void retranslateDisplays();
     void refreshDisplayButtons();
     void setDisplays(ViewDisplays d);
+    void toggleDisplay(bool ViewDisplays::*display);
     bool toolMove(int x, int y);
     void showToolLines(const std::vector<std::string>& lines);
     ToolContext toolContext() const;
@@ -203,9 +205,7 @@ class TForm30 : public QWidget {
     AppState& app_;
     TripViewModel model_;
     QString title_;
-    std::optional<CurveSettingsForm> panel_form_;  // as the open settings panel was filled
-    QWidget* drag_panel_ = nullptr;                // the panel being dragged, if any
-    QPoint drag_from_;                             // grab point: mouse minus panel position
+    PanelDrag drag_;  // of the summary panel and the help panel
     MeanFunction mean_function_ = MeanFunction::CumulativeWork;  // SB_MI
     // SB_LZ: 0 loupe, 1 force search, 2 longest pedalling stretch, 3 loupe with the power
     // model's line

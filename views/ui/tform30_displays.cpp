@@ -12,6 +12,7 @@
 #include "trip/settings.h"
 #include "views/ui/display_painters.h"
 #include "views/ui/tform30.h"
+#include "views/ui/tip_label.h"
 
 namespace vx {
 
@@ -35,14 +36,8 @@ void TForm30::buildDisplays() {
         b->setEnabled(true);
         b->setCheckable(true);
     }
-    L_K1 = new QLabel(this);
-    L_K1->setObjectName(QStringLiteral("L_K1"));
-    L_K1->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
-    L_K1->hide();
-    LOOK_P = new QLabel(this);
-    LOOK_P->setObjectName(QStringLiteral("LOOK_P"));
-    LOOK_P->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
-    LOOK_P->hide();
+    L_K1 = NewTipLabel(this, QStringLiteral("L_K1"));
+    LOOK_P = NewTipLabel(this, QStringLiteral("LOOK_P"));
     connect(SB_SO, &QToolButton::clicked, this, &TForm30::SB_SOClick);
     connect(SB_PP, &QToolButton::clicked, this, &TForm30::SB_PPClick);
     connect(SB_PP, &CommandButton::rightClicked, this, &TForm30::SB_PPRightClick);
@@ -235,16 +230,19 @@ void TForm30::SB_MIRightClick() {
     refreshButtons();
 }
 
-void TForm30::SB_SRClick() {
+// Switches one display on or off.
+void TForm30::toggleDisplay(bool ViewDisplays::*display) {
     ViewDisplays d = model_.displays();
-    d.gear = !d.gear;
+    d.*display = !(d.*display);
     setDisplays(d);
 }
 
+void TForm30::SB_SRClick() {
+    toggleDisplay(&ViewDisplays::gear);
+}
+
 void TForm30::SB_PAClick() {
-    ViewDisplays d = model_.displays();
-    d.stops = !d.stops;
-    setDisplays(d);
+    toggleDisplay(&ViewDisplays::stops);
 }
 
 void TForm30::SB_TPClick() {
@@ -252,9 +250,7 @@ void TForm30::SB_TPClick() {
 }
 
 void TForm30::SB_INClick() {
-    ViewDisplays d = model_.displays();
-    d.intervals = !d.intervals;
-    setDisplays(d);
+    toggleDisplay(&ViewDisplays::intervals);
 }
 
 void TForm30::SB_GLClick() {

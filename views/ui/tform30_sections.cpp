@@ -32,12 +32,7 @@ void TForm30::buildSections() {
     strip->setSpacing(2);
     auto* row = new QHBoxLayout;
     strip->addLayout(row);
-    auto button = [this, row](const char* name) {
-        auto* b = new CommandButton(QString::fromLatin1(name), P_CLIP);
-        b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
-        return b;
-    };
+    auto button = [this, row](const char* name) { return AddStripButton(name, P_CLIP, row); };
     SB_CL1 = button("SB_CL1");
     SB_CL2 = button("SB_CL2");
     SB_CLV = button("SB_CLV");

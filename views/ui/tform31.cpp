@@ -8,11 +8,10 @@
 #include <cmath>
 
 #include "analysis/zone_shares.h"
-#include "app/language_file.h"
-#include "app/ui/core_messages.h"
-#include "app/ui/help_window.h"
 #include "app/ui/summary_texts.h"
 #include "app/units.h"
+#include "views/ui/summary_frame.h"
+#include "views/ui/tip_label.h"
 
 namespace vx {
 
@@ -41,37 +40,17 @@ TForm31::TForm31(AppState& app, QWidget* parent)
 }
 
 void TForm31::build() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     Show2 = new ComparePlot(model_, this);
-    layout->addWidget(Show2, 1);
-    P_SEL = new QFrame(this);
-    P_SEL->setObjectName(QStringLiteral("P_SEL"));
-    auto* strip = new QVBoxLayout(P_SEL);
-    strip->setContentsMargins(4, 2, 4, 2);
-    strip->setSpacing(6);  // room for the markers under the buttons
     auto* row1 = new QHBoxLayout;
     auto* row2 = new QHBoxLayout;
     auto* row3 = new QHBoxLayout;  // the readouts
-    strip->addLayout(row1);
-    strip->addLayout(row2);
-    strip->addLayout(row3);
-    layout->addWidget(P_SEL);
+    // 6 px between the rows: room for the markers under the buttons
+    P_SEL = AddViewStrip(this, Show2, 6, {row1, row2, row3});
 
     auto button = [this](const char* name, QHBoxLayout* row) {
-        auto* b = new CommandButton(QString::fromLatin1(name), P_SEL);
-        b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
-        return b;
+        return AddStripButton(name, P_SEL, row);
     };
-    SB_DT = button("SB_DT", row1);
-    SB_DD = button("SB_DD", row1);
-    SB_FT = button("SB_FT", row1);
-    SB_L = button("SB_L", row1);
-    SB_R = button("SB_R", row1);
-    SB_ZI = button("SB_ZI", row1);
-    SB_ZV = button("SB_ZV", row1);
+    addNavigationButtons(P_SEL, row1);
     SB_F1 = button("SB_F1", row1);
     SB_F2 = button("SB_F2", row1);
     SB_PP = button("SB_PP", row1);
@@ -86,16 +65,11 @@ void TForm31::build() {
     SB_AW = button("SB_AW", row1);
     SB_AT = button("SB_AT", row1);
     SB_SO = button("SB_SO", row1);
-    SB_DD->hide();
     SB_F2->hide();
     row1->addStretch(1);
-    for (int type : kCurveTypes) {
-        const int number = type == 9 ? 9 : (type == 0 ? 4 : type - 1);
-        CommandButton* b = button(QStringLiteral("SK_%1").arg(number).toLatin1().constData(), row2);
-        SK[static_cast<std::size_t>(type)] = b;
-        connect(b, &QToolButton::clicked, this, [this, type] { SKClick(type); });
-        connect(b, &CommandButton::rightClicked, this, [this, type] { SKRightClick(type); });
-    }
+    AddCurveButtons(
+        kCurveTypes, P_SEL, row2, SK, false, this, [this](int type) { SKClick(type); },
+        [this](int type) { SKRightClick(type); });
     E_dt2 = new QLineEdit(P_SEL);
     E_dt2->setObjectName(QStringLiteral("E_dt2"));
     E_dt2->setMaximumWidth(110);
@@ -116,10 +90,7 @@ void TForm31::build() {
     S_time->setObjectName(QStringLiteral("S_time"));
     S_time->setMinimumWidth(90);
     row3->addWidget(S_time);
-    S_STime = new QLabel(this);
-    S_STime->setObjectName(QStringLiteral("S_STime"));
-    S_STime->setStyleSheet(QStringLiteral("background: #ffffe0; padding: 1px 3px;"));
-    S_STime->hide();
+    S_STime = NewTipLabel(this, QStringLiteral("S_STime"));
 
     auto marker = [this](const char* name, const char* colour) {
         auto* m = new QFrame(P_SEL);
@@ -134,23 +105,12 @@ void TForm31::build() {
     ZG_TMP =
         marker("ZG_TMP", "qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0.5 fuchsia,stop:0.51 aqua)");
 
-    // the two summary panels, each dragged by its handle
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
+    // the two summary panels, each dragged by its handle, under the trip's name
     auto summary = [&](const char* name, const char* move, const char* prefix, QLabel*& head,
-                       std::array<QLabel*, 13>& lines, CommandButton*& handle) {
-        auto* f = new QFrame(this);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setFrameShape(QFrame::Panel);
-        f->setStyleSheet(
-            QStringLiteral("QFrame#%1 { background: #f4f4e8; }").arg(QString::fromLatin1(name)));
-        auto* l = new QVBoxLayout(f);
-        l->setSpacing(0);
-        l->setContentsMargins(6, 4, 6, 4);
+                       SummaryLines& lines, CommandButton*& handle) {
+        QFrame* f = NewSummaryFrame(this, QString::fromLatin1(name));
         auto* top = new QHBoxLayout;
-        handle = new CommandButton(QString::fromLatin1(move), f);
-        handle->setText(QStringLiteral("\u2725"));
-        handle->setCursor(Qt::SizeAllCursor);
+        handle = NewDragHandle(QString::fromLatin1(move), f);
         handle->installEventFilter(this);
         top->addWidget(handle);
         head = new QLabel(f);
@@ -161,16 +121,8 @@ void TForm31::build() {
         bold.setBold(true);
         head->setFont(bold);
         top->addWidget(head, 1);
-        l->addLayout(top);
-        const char* suffix = "0123456789ABC";
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            lines[i] = new QLabel(f);
-            lines[i]->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix),
-                                                               QChar::fromLatin1(suffix[i])));
-            lines[i]->setFont(mono);
-            l->addWidget(lines[i]);
-        }
-        f->hide();
+        static_cast<QVBoxLayout*>(f->layout())->addLayout(top);
+        AddSummaryLines(f, QString::fromLatin1(prefix), lines);
         return f;
     };
     ZDP = summary("ZDP", "SB_MOVE1", "ZD", ZK1, ZD, SB_MOVE1);
@@ -183,63 +135,17 @@ void TForm31::build() {
         apply(Repaint::Overlay);
     });
 
-    // curve settings panel
-    P_EIN_SK = new QFrame(this);
-    P_EIN_SK->setObjectName(QStringLiteral("P_EIN_SK"));
-    P_EIN_SK->setFrameShape(QFrame::Panel);
-    P_EIN_SK->setAutoFillBackground(true);
-    auto* el = new QVBoxLayout(P_EIN_SK);
-    CB_E = new QLabel(P_EIN_SK);
+    // curve settings panel, under the curve's name in its colour
+    CB_E = new QLabel;
     CB_E->setObjectName(QStringLiteral("CB_E"));
-    el->addWidget(CB_E);
-    auto line = [&](QLabel*& label, QLineEdit*& edit, const char* name) {
-        auto* row = new QHBoxLayout;
-        label = new QLabel(P_EIN_SK);
-        edit = new QLineEdit(P_EIN_SK);
-        edit->setObjectName(QString::fromLatin1(name));
-        row->addWidget(label);
-        row->addWidget(edit);
-        el->addLayout(row);
-    };
-    line(L_Max, Ein_MAX, "Ein_MAX");
-    line(L_Min, Ein_MIN, "Ein_MIN");
-    auto* gl = new QHBoxLayout;
-    L_Gla = new QLabel(P_EIN_SK);
-    CB_Glatt = new QComboBox(P_EIN_SK);
-    CB_Glatt->setObjectName(QStringLiteral("CB_Glatt"));
-    fillSmoothingList(10);
-    gl->addWidget(L_Gla);
-    gl->addWidget(CB_Glatt);
-    el->addLayout(gl);
-    L_EinMsg = new QLabel(P_EIN_SK);
-    L_EinMsg->setStyleSheet(QStringLiteral("color: #b00000;"));
-    L_EinMsg->setWordWrap(true);
-    el->addWidget(L_EinMsg);
-    auto* bl = new QHBoxLayout;
-    BU_OK = new CommandButton(QStringLiteral("BU_OK"), P_EIN_SK);
-    BU_NO = new CommandButton(QStringLiteral("BU_NO"), P_EIN_SK);
-    bl->addWidget(BU_OK);
-    bl->addWidget(BU_NO);
-    el->addLayout(bl);
-    P_EIN_SK->hide();
+    buildPanel(this, CB_E, QStringLiteral("CB_Glatt"));
     connect(CB_Glatt, &QComboBox::activated, this,
             [this](int level) { apply(model_.ChooseSmoothing(level)); });
     connect(BU_OK, &QToolButton::clicked, this, &TForm31::BU_OKClick);
     connect(BU_NO, &QToolButton::clicked, this, &TForm31::BU_NOClick);
 
     // help panel (F5)
-    P_HILF = new QFrame(this);
-    P_HILF->setObjectName(QStringLiteral("P_HILF"));
-    P_HILF->setFrameShape(QFrame::Panel);
-    auto* hl = new QVBoxLayout(P_HILF);
-    M_HILF = new QTextBrowser(P_HILF);
-    M_HILF->setObjectName(QStringLiteral("M_HILF"));
-    hl->addWidget(M_HILF);
-    C_HILF = new CommandButton(QStringLiteral("C_HILF"), P_HILF);
-    C_HILF->setText(QStringLiteral("X"));
-    hl->addWidget(C_HILF, 0, Qt::AlignRight);
-    P_HILF->hide();
-    connect(C_HILF, &QToolButton::clicked, P_HILF, &QWidget::hide);
+    buildHelpPanel(this);
 
     connect(SB_DT, &QToolButton::clicked, this, &TForm31::SB_DTClick);
     connect(SB_DD, &QToolButton::clicked, this, &TForm31::SB_DDClick);
@@ -278,17 +184,10 @@ void TForm31::build() {
 }
 
 void TForm31::retranslate() {
-    auto set = [](CommandButton* b, const QString& caption, const QString& hint) {
-        b->setText(caption);
-        b->setToolTip(hint);
-    };
-    set(SB_DT, tr("Strecke"), tr("Skala (Zeit/Strecke)"));
-    set(SB_DD, tr("Zeit"), tr("Skala (Zeit/Strecke)"));
-    set(SB_FT, tr("Alles"), tr("Ganze Fahrt zeigen"));
-    set(SB_L, QStringLiteral("<<"), tr("Seite zurück"));
-    set(SB_R, QStringLiteral(">>"), tr("Seite vor"));
-    set(SB_ZI, tr("Zoom"), tr("Vergrößern ( - )"));
-    set(SB_ZV, tr("Bereich"), tr("Zoom wählbar"));
+    const auto set = SetCommandTexts;
+    setNavigationTexts({tr("Strecke"), tr("Zeit"), tr("Skala (Zeit/Strecke)"), tr("Alles"),
+                        tr("Ganze Fahrt zeigen"), tr("Seite zurück"), tr("Seite vor"), tr("Zoom"),
+                        tr("Vergrößern ( - )"), tr("Bereich"), tr("Zoom wählbar")});
     const QString slots = tr("Parameter wechseln, rot-grün + blau-gelb");
     set(SB_F1, tr("Rot-Grün"), slots);
     set(SB_F2, tr("Blau-Gelb"), slots);
@@ -304,36 +203,15 @@ void TForm31::retranslate() {
     set(SB_AW, tr("Auswertung"), tr("Auswertung Fahrt"));
     set(SB_AT, tr("Abschnitt"), tr("Auswertung Abschnitt"));
     set(SB_SO, tr("Sortiert"), tr("Sortiert Leistung, RPM, Geschwindigkeit, Puls"));
-    CurveNames names;
-    names.power = tr("Leistung").toStdString();
-    names.cadence = tr("RPM").toStdString();
-    names.speed = tr("Geschwindigkeit").toStdString();
-    names.heart_rate = tr("Puls").toStdString();
-    names.altitude = tr("Höhe").toStdString();
-    names.torque = tr("Drehmoment [Nm]").toStdString();
-    const bool imperial = (app_.settings.unit_flags & kUnitFeetMiles) != 0;
-    for (int type : kCurveTypes) {
-        CommandButton* b = SK[static_cast<std::size_t>(type)];
-        b->setText(Q(CurveButtonCaption(type, names, imperial)));
-        b->setToolTip(tr("Skalierung + Glättung / Rechtsklick: sortierte Anzeige oder Höhe"));
-    }
+    const CurveNames names = CurveButtonNames(tr("Leistung"), tr("RPM"), tr("Geschwindigkeit"),
+                                              tr("Puls"), tr("Höhe"), tr("Drehmoment [Nm]"));
+    SetCurveButtonTexts(kCurveTypes, SK, names, app_.settings,
+                        tr("Skalierung + Glättung / Rechtsklick: sortierte Anzeige oder Höhe"));
     E_dt2->setPlaceholderText(tr("delta T2"));
     L_WARN->setText(tr("Speicherintervalle ungleich"));
-    L_Max->setText(tr("Maximum"));
-    L_Min->setText(tr("Minimum"));
-    L_Gla->setText(tr("Glättung"));
-    BU_OK->setText(tr("Übernehmen"));
-    BU_NO->setText(tr("Verwerfen"));
+    setPanelTexts(tr("Maximum"), tr("Minimum"), tr("Glättung"), tr("Übernehmen"), tr("Verwerfen"));
     SB_MOVE1->setToolTip(tr("Verschieben"));
     SB_MOVE2->setToolTip(tr("Verschieben"));
-}
-
-void TForm31::fillSmoothingList(int entries) {
-    static const char* const kLevels[] = {"   0",    "   3 SEC", "   5 SEC", " 10 SEC", " 15 SEC",
-                                          " 20 SEC", " 30 SEC",  "  1 MIN",  "  2 MIN", "  4 MIN"};
-    CB_Glatt->clear();
-    for (int i = 0; i < std::clamp(entries, 1, 10); ++i)
-        CB_Glatt->addItem(QString::fromLatin1(kLevels[i]));
 }
 
 void TForm31::changeEvent(QEvent* e) {
@@ -381,17 +259,7 @@ void TForm31::apply(Repaint r) {
 void TForm31::refresh() {
     const CompareOverlay& o = model_.Overlay();
     S_time->setText(Q(o.time_text));
-    if (o.start_diff_text.empty() || !o.start_marker_x) {
-        S_STime->hide();
-    } else {
-        S_STime->setText(Q(o.start_diff_text));
-        S_STime->adjustSize();
-        int x = *o.start_marker_x + kCompareShiftX + 10;
-        if (x + S_STime->width() > width()) x = *o.start_marker_x - 230;
-        S_STime->move(std::max(0, x), 52);
-        S_STime->show();
-        S_STime->raise();
-    }
+    ShowStartDifference(S_STime, o.start_diff_text, o.start_marker_x, kCompareShiftX);
     if (!model_.summary1().shown && !model_.summary2().shown) {
         ZDP->hide();
         ZDP2->hide();
@@ -410,7 +278,7 @@ void TForm31::refreshSummaries() {
             f->hide();
             continue;
         }
-        std::array<QLabel*, 13>& lines = k == 0 ? ZD : ZD2;
+        SummaryLines& lines = k == 0 ? ZD : ZD2;
         for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->setText(Q(s.lines[i]));
         f->adjustSize();
         x -= f->width() + 10;
@@ -559,7 +427,6 @@ void TForm31::SKRightClick(int curve_type) {
 void TForm31::SKClick(int curve_type) {
     const auto form = model_.OpenCurveSettings(curve_type);
     if (!form) return;
-    panel_form_ = form;
     const auto curve = CurveOfType(curve_type);
     const std::int32_t c = curve ? CurveColour(*curve, app_.settings.colours) : 0;
     CB_E->setText(SK[static_cast<std::size_t>(curve_type)]->text());
@@ -567,34 +434,12 @@ void TForm31::SKClick(int curve_type) {
                             .arg(c & 0xFF)
                             .arg((c >> 8) & 0xFF)
                             .arg((c >> 16) & 0xFF));
-    Ein_MAX->setText(Q(form->max_text).trimmed());
-    L_Min->setVisible(form->has_min);
-    Ein_MIN->setVisible(form->has_min);
-    Ein_MIN->setReadOnly(form->min_read_only);
-    Ein_MIN->setText(Q(form->min_text).trimmed());
-    L_Gla->setVisible(form->has_smoothing);
-    CB_Glatt->setVisible(form->has_smoothing);
-    fillSmoothingList(form->smoothing_entries > 0 ? form->smoothing_entries : 10);
-    CB_Glatt->setCurrentIndex(
-        std::clamp(form->smoothing_level, 0, std::max(0, CB_Glatt->count() - 1)));
-    L_EinMsg->clear();
-    P_EIN_SK->adjustSize();
     P_EIN_SK->move(45, 60);
-    P_EIN_SK->show();
-    P_EIN_SK->raise();
+    openPanel(*form);
 }
 
 void TForm31::BU_OKClick() {
-    CurveSettingsForm f = panel_form_.value_or(CurveSettingsForm{});
-    f.max_text = Ein_MAX->text().toStdString();
-    f.min_text = Ein_MIN->text().toStdString();
-    f.smoothing_level = CB_Glatt->currentIndex();
-    const FormCheck check = model_.AcceptCurveSettings(f);
-    if (!check.ok) {
-        L_EinMsg->setText(CoreMessage(check.message));
-        return;
-    }
-    P_EIN_SK->hide();
+    if (!closePanel(model_.AcceptCurveSettings(panelValues()))) return;
     app_.WriteSettings();
     apply(Repaint::Scene);
 }
@@ -628,16 +473,11 @@ void TForm31::keyPressEvent(QKeyEvent* e) {
             E_dt2->setFocus();
             E_dt2->selectAll();
             return;
-        case Qt::Key_F5: {
-            const std::string path =
-                HelpPagePath(app_.trips.paths, app_.settings.language, kCompareHelpPage, 0, false);
-            if (path.empty() || !LoadHelpFile(M_HILF, Q(path))) return;
-            P_HILF->setGeometry(45, 60, std::min(500, std::max(200, width() - 80)),
-                                std::max(200, height() / 2));
-            P_HILF->show();
-            P_HILF->raise();
+        case Qt::Key_F5:
+            if (loadHelpPage(app_, kCompareHelpPage))
+                showHelpPanel(QRect(45, 60, std::min(500, std::max(200, width() - 80)),
+                                    std::max(200, height() / 2)));
             return;
-        }
         default:
             QWidget::keyPressEvent(e);
     }
@@ -653,34 +493,14 @@ bool TForm31::eventFilter(QObject* watched, QEvent* e) {
     QWidget* panel = watched == SB_MOVE1   ? static_cast<QWidget*>(ZDP)
                      : watched == SB_MOVE2 ? static_cast<QWidget*>(ZDP2)
                                            : nullptr;
-    if (!panel) return QWidget::eventFilter(watched, e);
-    const QEvent::Type type = e->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return QWidget::eventFilter(watched, e);
-    const auto* m = static_cast<QMouseEvent*>(e);
-    const QPoint global = m->globalPosition().toPoint();
-    if (type == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
-        drag_panel_ = panel;
-        drag_from_ = global - panel->pos();
-        return true;
-    }
-    if (drag_panel_ != panel) return QWidget::eventFilter(watched, e);
-    if (type == QEvent::MouseButtonRelease) {
-        drag_panel_ = nullptr;
-        return true;
-    }
-    // the top edge stays between 0 and the client height - 30 px
-    const QPoint to = global - drag_from_;
-    panel->move(to.x(), std::clamp(to.y(), 0, std::max(0, height() - 30)));
-    return true;
+    if (panel && drag_.handle(panel, e, this)) return true;
+    return QWidget::eventFilter(watched, e);
 }
 
 void TForm31::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     for (QWidget* panel : {static_cast<QWidget*>(ZDP), static_cast<QWidget*>(ZDP2)})
-        panel->move(std::clamp(panel->x(), 0, std::max(0, width() - panel->width())),
-                    std::clamp(panel->y(), 0, std::max(0, height() - 30)));
+        KeepPanelInside(panel, this);
     refreshButtons();
 }
 

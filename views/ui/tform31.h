@@ -19,10 +19,18 @@
 #include "app/ui/command_button.h"
 #include "views/compare_view_model.h"
 #include "views/ui/compare_plot.h"
+#include "views/ui/curve_settings_panel.h"
+#include "views/ui/help_panel.h"
+#include "views/ui/panel_drag.h"
+#include "views/ui/summary_frame.h"
+#include "views/ui/view_strip.h"
 
 namespace vx {
 
-class TForm31 : public QWidget {
+class TForm31 : public QWidget,
+                public NavigationButtons,
+                public CurveSettingsPanel,
+                public HelpPanel {
     Q_OBJECT
   public:
     explicit TForm31(AppState& app, QWidget* parent = nullptr);
@@ -37,9 +45,9 @@ class TForm31 : public QWidget {
 
     ComparePlot* Show2;
     QFrame* P_SEL;
-    CommandButton *SB_DT, *SB_DD, *SB_FT, *SB_L, *SB_R, *SB_ZI, *SB_ZV, *SB_F1, *SB_F2, *SB_PP,
-        *SB_HR, *SB_RM, *SB_SP, *SB_SR, *SB_ST, *SB_PR, *SB_PA, *SB_TP, *SB_AW, *SB_AT, *SB_SO;
-    std::array<CommandButton*, 10> SK{};     // SK_0 .. SK_4, SK_9 by curve type; others null
+    CommandButton *SB_F1, *SB_F2, *SB_PP, *SB_HR, *SB_RM, *SB_SP, *SB_SR, *SB_ST, *SB_PR, *SB_PA,
+        *SB_TP, *SB_AW, *SB_AT, *SB_SO;
+    CurveButtons SK{};                       // SK_0 .. SK_4, SK_9 by curve type; others null
     QFrame *ZG_RG, *ZG_BY, *ZG_PA, *ZG_TMP;  // markers under the buttons
     QLabel *S_time, *S_STime;
     QLabel* S_Diff;  // both trips under the mouse and their difference
@@ -47,17 +55,10 @@ class TForm31 : public QWidget {
     QLineEdit* E_dt2;
     QFrame *ZDP, *ZDP2;
     QLabel *ZK1, *ZK21;
-    std::array<QLabel*, 13> ZD{}, ZD2{};  // ZD0 .. ZDC, ZD20 .. ZD2C
+    SummaryLines ZD{}, ZD2{};  // ZD0 .. ZDC, ZD20 .. ZD2C
     CommandButton *SB_MOVE1, *SB_MOVE2, *ZDP_SB;
-    QFrame* P_EIN_SK;
-    QLabel* CB_E;
-    QLineEdit *Ein_MAX, *Ein_MIN;
-    QComboBox* CB_Glatt;
-    QLabel *L_Max, *L_Min, *L_Gla, *L_EinMsg;
-    CommandButton *BU_OK, *BU_NO;
-    QFrame* P_HILF;
-    QTextBrowser* M_HILF;
-    CommandButton* C_HILF;
+    QLabel* CB_E;  // the curve settings panel's heading
+    QComboBox*& CB_Glatt = smoothing_list;
 
   public Q_SLOTS:
     void SB_DTClick();
@@ -87,16 +88,13 @@ class TForm31 : public QWidget {
     void placeMarker(QFrame* marker, QWidget* under, bool shown);
     void showReadout(int x);
     void putParam(CompareParam p);
-    void fillSmoothingList(int entries);
     QString paramName(CompareParam p) const;
     CommandButton* paramButton(CompareParam p) const;
 
     AppState& app_;
     CompareViewModel model_;
     QString title1_, title2_, caption_;
-    std::optional<CurveSettingsForm> panel_form_;
-    QWidget* drag_panel_ = nullptr;
-    QPoint drag_from_;
+    PanelDrag drag_;  // of the summary panels
 };
 
 }  // namespace vx

@@ -9,6 +9,7 @@
 #include "trip/listed_trip.h"
 #include "trip/zone_bounds.h"
 #include "views/axis_entry.h"
+#include "views/colour_slots.h"
 #include "views/trip_view_curves.h"
 
 namespace vx {
@@ -16,7 +17,6 @@ namespace vx {
 namespace {
 
 constexpr int kHelpPage = 20;
-constexpr int kSlotBackground = 0, kSlotText = 9;
 constexpr int kEditCorner = 50;  // a click this close to the top-left corner edits the axis
 constexpr int kMargin = 5;
 constexpr int kProfileLabelSpacing = 30;

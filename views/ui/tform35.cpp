@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "diary/diary_distributions.h"
+#include "views/colour_slots.h"
 #include "views/long_term_axes.h"
 #include "views/trip_view_curves.h"
 #include "views/ui/dated_bar_chart.h"
@@ -18,7 +19,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kSlotDrawingArea = 0, kSlotText = 9;
 constexpr int kHelpPage = 21, kFitnessHelpPage = 22;
 constexpr int kEditArea = 50;  // the corner squares that edit an axis maximum
 
@@ -260,28 +260,38 @@ void TForm35::OpenSettings() {
     saved_ = app_.settings.long_term;
     panelChartChosen(CB_G6_1->currentIndex() < 0 ? 0 : CB_G6_1->currentIndex());
     showPanel(true);
-    show();
-    raise();
-    activateWindow();
+    present();
 }
 
 void TForm35::OpenCalendar(const CalendarModel& model, const CalendarRange& range) {
     mode_ = LongTermMode::Calendar;
     calendar_ = model;
     range_ = range;
-    selected_ = -1;
-    showPanel(false);
-    showFitness(false);
-    collect();
-    fillAll();
-    show();
-    raise();
-    activateWindow();
+    showCollected(-1);
 }
 
 void TForm35::OpenTripList(std::vector<std::string> lines, int selected) {
     mode_ = LongTermMode::TripList;
     trip_lines_ = std::move(lines);
+    showCollected(selected);
+}
+
+void TForm35::OpenPlain(std::size_t start, std::size_t count) {
+    mode_ = LongTermMode::Plain;
+    plain_start_ = start;
+    plain_count_ = count;
+    showCollected(-1);
+}
+
+void TForm35::OpenFitness() {
+    showPanel(false);
+    showFitness(true);
+    present();
+}
+
+// The charts of the entries of the mode just set, without the settings panel; the entry of
+// source line selected (if any) is marked.
+void TForm35::showCollected(int selected) {
     showPanel(false);
     showFitness(false);
     collect();
@@ -290,28 +300,10 @@ void TForm35::OpenTripList(std::vector<std::string> lines, int selected) {
         if (selected >= 0 && entries_[i].source == static_cast<std::size_t>(selected))
             selected_ = static_cast<int>(i);
     fillAll();
-    show();
-    raise();
-    activateWindow();
+    present();
 }
 
-void TForm35::OpenPlain(std::size_t start, std::size_t count) {
-    mode_ = LongTermMode::Plain;
-    plain_start_ = start;
-    plain_count_ = count;
-    selected_ = -1;
-    showPanel(false);
-    showFitness(false);
-    collect();
-    fillAll();
-    show();
-    raise();
-    activateWindow();
-}
-
-void TForm35::OpenFitness() {
-    showPanel(false);
-    showFitness(true);
+void TForm35::present() {
     show();
     raise();
     activateWindow();
@@ -366,7 +358,7 @@ void TForm35::updateCaption() {
 // ---- the charts ----
 
 void TForm35::fillAll() {
-    const QColor background = colour(kSlotDrawingArea), text = colour(kSlotText);
+    const QColor background = colour(kSlotBackground), text = colour(kSlotText);
     for (int j = 0; j < kLongTermCharts; ++j) {
         Ch[j]->setColours(background, text);
         Ch[j]->clearCursor();
@@ -561,7 +553,7 @@ void TForm35::showFitness(bool shown) {
         dates.reserve(static_cast<qsizetype>(days.size()));
         for (const FitnessDay& d : days)
             dates << Q(CalendarDateText(d.date, app_.settings.unit_flags));
-        Ch_FIT->setColours(colour(kSlotDrawingArea), colour(kSlotText));
+        Ch_FIT->setColours(colour(kSlotBackground), colour(kSlotText));
         Ch_FIT->setSeries(std::move(days), dates);
         L_FIT->setText(Ch_FIT->days().empty() ? tr("Keine Fahrten mit TSS™") : QString());
     }

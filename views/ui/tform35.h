@@ -87,6 +87,8 @@ class TForm35 : public QWidget {
     void buildPanel();
     void retranslate();
     void collect();
+    void showCollected(int selected);
+    void present();
     void fillAll();
     void fillChart(int j);
     void applyTitles(int j);

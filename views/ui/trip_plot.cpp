@@ -116,40 +116,25 @@ void PaintTripScene(QPainter& p, const TripViewScene& scene) {
     }
 }
 
-TripPlot::TripPlot(TripViewModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-    setObjectName(QStringLiteral("Show1"));
-    setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+TripPlot::TripPlot(TripViewModel& model, QWidget* parent)
+    : ScenePlot(QStringLiteral("Show1"), parent), model_(model) {}
+
+void TripPlot::paintScene(QImage& image) {
+    PaintTripScene(image, model_.Scene());
+    ++scene_paints_;
 }
 
-const QImage& TripPlot::image() {
-    if (scene_dirty_ || image_.size() != size()) {
-        image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-        image_.setDevicePixelRatio(1);
-        PaintTripScene(image_, model_.Scene());
-        scene_dirty_ = false;
-        ++scene_paints_;
-    }
-    return image_;
+void TripPlot::sizeScene(int width, int height, int clock_label_width) {
+    model_.SetImageSize(width, height);
+    model_.SetClockLabelWidth(clock_label_width);
 }
 
 void TripPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, image());
     const TripViewOverlay& o = model_.Overlay();
-    const PlotArea& plot = model_.Scene().plot;
-    p.setPen(QPen(QColor(0, 255, 255), 2));
-    if (o.start_marker_x)
-        p.drawLine(*o.start_marker_x, PlotArea::kTop, *o.start_marker_x, plot.bottom());
-    if (o.end_marker_x) p.drawLine(*o.end_marker_x, PlotArea::kTop, *o.end_marker_x, plot.bottom());
+    PaintChoiceMarkers(p, o.start_marker_x, o.end_marker_x, model_.Scene().plot.bottom(), 0);
     if (paintTools) paintTools(p);
-}
-
-void TripPlot::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    model_.SetImageSize(width(), height());
-    model_.SetClockLabelWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00")));
-    scene_dirty_ = true;
 }
 
 void TripPlot::mousePressEvent(QMouseEvent* e) {
@@ -158,10 +143,8 @@ void TripPlot::mousePressEvent(QMouseEvent* e) {
         update();
         return;
     }
-    const ViewUpdate u = model_.MouseDown(
-        pos.x(), pos.y(), e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
-    if (u.repaint == Repaint::Scene) scene_dirty_ = true;
-    if (u.repaint != Repaint::None) update();
+    const ViewUpdate u = model_.MouseDown(pos.x(), pos.y(), ButtonOf(e));
+    repaintFor(u);
     if (onUpdate) onUpdate(u);
 }
 
@@ -172,8 +155,7 @@ void TripPlot::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     const ViewUpdate u = model_.MouseMove(pos.x(), pos.y());
-    if (u.repaint == Repaint::Scene) scene_dirty_ = true;
-    if (u.repaint != Repaint::None) update();
+    repaintFor(u);
     if (onUpdate) onUpdate(u);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "views/trip_view_model.h"
+#include "views/ui/scene_plot.h"
 
 namespace vx {
 
@@ -17,17 +18,10 @@ void PaintTripScene(QImage& image, const TripViewScene& scene);
 // rectangle with the background first.
 void PaintTripScene(QPainter& p, const TripViewScene& scene);
 
-class TripPlot : public QWidget {
+class TripPlot : public ScenePlot {
     Q_OBJECT
   public:
     TripPlot(TripViewModel& model, QWidget* parent);
-
-    // The scene changed: the image is painted again before the next paint.
-    void invalidateScene() {
-        scene_dirty_ = true;
-        update();
-    }
-    const QImage& image();
 
     std::function<void(const ViewUpdate&)> onUpdate;  // after a mouse event
     // A tool that follows the mouse takes the move first (true: it did; only the overlay is
@@ -38,15 +32,14 @@ class TripPlot : public QWidget {
     int scenePaints() const { return scene_paints_; }
 
   protected:
+    void paintScene(QImage& image) override;
+    void sizeScene(int width, int height, int clock_label_width) override;
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
   private:
     TripViewModel& model_;
-    QImage image_;
-    bool scene_dirty_ = true;
     int scene_paints_ = 0;
 };
 
