@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/byte_fields.h"
 #include "trip/byte_io.h"
 #include "trip/file_io.h"
 
@@ -18,6 +19,24 @@ bool SlotSound(const PowerModelSlot& s, int k) {
     return std::isfinite(s.reserved);
 }
 
+// A slot's fields in file order; io is a ByteWriter (with a const slot) or a ByteReader.
+template <class IO, class Slot>
+void SlotFields(IO& io, Slot& s) {
+    io.u8(s.bike_type);
+    io.u8(s.tyre);
+    Padding(io, 2);
+    io.f32(s.efficiency);
+    io.f32(s.bike_kg);
+    io.f32(s.front_wheel_kg);
+    io.f32(s.rear_wheel_kg);
+    io.f32(s.load_kg);
+    io.f32(s.rider_cwa);
+    io.f32(s.bike_cwa);
+    Padding(io, 8);
+    io.f32(s.reserved);
+    io.f32(s.rolling);
+}
+
 }  // namespace
 
 bool SlotConfigured(const PowerModelSlot& slot) {
@@ -29,21 +48,7 @@ std::vector<std::uint8_t> EncodePowerModelFile(const PowerModelFile& file) {
     out.reserve(kPowerModelFileSize);
     ByteWriter w(out);
     w.i32(file.selected_bike);
-    for (const PowerModelSlot& s : file.slots) {
-        w.u8(s.bike_type);
-        w.u8(s.tyre);
-        w.zeros(2);
-        w.f32(s.efficiency);
-        w.f32(s.bike_kg);
-        w.f32(s.front_wheel_kg);
-        w.f32(s.rear_wheel_kg);
-        w.f32(s.load_kg);
-        w.f32(s.rider_cwa);
-        w.f32(s.bike_cwa);
-        w.zeros(8);
-        w.f32(s.reserved);
-        w.f32(s.rolling);
-    }
+    for (const PowerModelSlot& s : file.slots) SlotFields(w, s);
     return out;
 }
 
@@ -64,19 +69,7 @@ std::optional<PowerModelFile> DecodePowerModelFile(std::span<const std::uint8_t>
                       ", outside 0..6");
     for (int k = 0; k < kPowerModelSlotCount; ++k) {
         PowerModelSlot s;
-        r.u8(s.bike_type);
-        r.u8(s.tyre);
-        r.skip(2);
-        r.f32(s.efficiency);
-        r.f32(s.bike_kg);
-        r.f32(s.front_wheel_kg);
-        r.f32(s.rear_wheel_kg);
-        r.f32(s.load_kg);
-        r.f32(s.rider_cwa);
-        r.f32(s.bike_cwa);
-        r.skip(8);
-        r.f32(s.reserved);
-        r.f32(s.rolling);
+        SlotFields(r, s);
         if (k >= kBikeTypeCount || !SlotConfigured(s) || !SlotSound(s, k)) continue;
         s.efficiency = ValidEfficiency(s.efficiency);
         file.slots[static_cast<std::size_t>(k)] = s;
