@@ -37,6 +37,22 @@ void SlotFields(IO& io, Slot& s) {
     io.f32(s.rolling);
 }
 
+// The values a slot keeps for its bike besides bike type, tyre and efficiency.
+struct SlotValue {
+    float PowerModelSlot::*slot;
+    float PowerModelParams::*params;
+};
+constexpr SlotValue kSlotValues[] = {
+    {&PowerModelSlot::bike_kg, &PowerModelParams::bike_kg},
+    {&PowerModelSlot::front_wheel_kg, &PowerModelParams::front_wheel_kg},
+    {&PowerModelSlot::rear_wheel_kg, &PowerModelParams::rear_wheel_kg},
+    {&PowerModelSlot::load_kg, &PowerModelParams::load_kg},
+    {&PowerModelSlot::rider_cwa, &PowerModelParams::rider_cwa},
+    {&PowerModelSlot::bike_cwa, &PowerModelParams::bike_cwa},
+    {&PowerModelSlot::reserved, &PowerModelParams::reserved},
+    {&PowerModelSlot::rolling, &PowerModelParams::rolling},
+};
+
 }  // namespace
 
 bool SlotConfigured(const PowerModelSlot& slot) {
@@ -99,14 +115,7 @@ void SelectBikeType(PowerModelParams& params, const PowerModelFile& file, std::i
     params.tyre = s.tyre;
     params.tyre_drag = kTyrePresets[s.tyre].drag;
     params.efficiency = ValidEfficiency(s.efficiency);
-    params.bike_kg = s.bike_kg;
-    params.front_wheel_kg = s.front_wheel_kg;
-    params.rear_wheel_kg = s.rear_wheel_kg;
-    params.load_kg = s.load_kg;
-    params.rider_cwa = s.rider_cwa;
-    params.bike_cwa = s.bike_cwa;
-    params.reserved = s.reserved;
-    params.rolling = s.rolling;
+    for (const SlotValue& v : kSlotValues) params.*v.params = s.*v.slot;
 }
 
 PowerModelParams LoadPowerModelParams(const PowerModelFile& file, const RiderRecord& rider,
@@ -124,14 +133,7 @@ void AcceptBike(PowerModelParams& params, PowerModelFile& file) {
     s.bike_type = static_cast<std::uint8_t>(params.bike_type);
     s.tyre = static_cast<std::uint8_t>(std::clamp(params.tyre, 0, kTyreCount - 1));
     s.efficiency = params.efficiency;
-    s.bike_kg = params.bike_kg;
-    s.front_wheel_kg = params.front_wheel_kg;
-    s.rear_wheel_kg = params.rear_wheel_kg;
-    s.load_kg = params.load_kg;
-    s.rider_cwa = params.rider_cwa;
-    s.bike_cwa = params.bike_cwa;
-    s.reserved = params.reserved;
-    s.rolling = params.rolling;
+    for (const SlotValue& v : kSlotValues) s.*v.slot = params.*v.params;
     file.selected_bike = params.bike_type;
 }
 
