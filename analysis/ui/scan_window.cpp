@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "analysis/ui/bar_button.h"
 #include "analysis/ui/scan_window_parts.h"
 #include "views/curve_smoothing.h"
 
@@ -12,9 +13,7 @@ ScanWindow::ScanWindow(int help_page, QWidget* parent)
     : QWidget(parent, Qt::Window), help_page_(help_page) {}
 
 CommandButton* ScanWindow::addButton(QBoxLayout* bar, const char* name) {
-    auto* b = new CommandButton(QString::fromLatin1(name), this);
-    bar->addWidget(b);
-    return b;
+    return AddBarButton(bar, this, name);
 }
 
 void ScanWindow::addSmoothingChoice(QBoxLayout* bar, QLabel*& label, QComboBox*& box) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/ui/bar_button.h"
 #include "app/units.h"
 #include "views/curve_smoothing.h"
 
@@ -50,10 +51,9 @@ TForm16::TForm16(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     auto button = [this, row](const char* name) {
-        auto* b = new CommandButton(QString::fromLatin1(name), this);
+        CommandButton* b = AddBarButton(row, this, name);
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
         return b;
     };
     SB_03 = button("SB_03");
