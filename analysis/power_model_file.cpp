@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/byte_fields.h"
 #include "trip/byte_io.h"
 #include "trip/file_io.h"
 
@@ -18,6 +19,40 @@ bool SlotSound(const PowerModelSlot& s, int k) {
     return std::isfinite(s.reserved);
 }
 
+// A slot's fields in file order; io is a ByteWriter (with a const slot) or a ByteReader.
+template <class IO, class Slot>
+void SlotFields(IO& io, Slot& s) {
+    io.u8(s.bike_type);
+    io.u8(s.tyre);
+    Padding(io, 2);
+    io.f32(s.efficiency);
+    io.f32(s.bike_kg);
+    io.f32(s.front_wheel_kg);
+    io.f32(s.rear_wheel_kg);
+    io.f32(s.load_kg);
+    io.f32(s.rider_cwa);
+    io.f32(s.bike_cwa);
+    Padding(io, 8);
+    io.f32(s.reserved);
+    io.f32(s.rolling);
+}
+
+// The values a slot keeps for its bike besides bike type, tyre and efficiency.
+struct SlotValue {
+    float PowerModelSlot::*slot;
+    float PowerModelParams::*params;
+};
+constexpr SlotValue kSlotValues[] = {
+    {&PowerModelSlot::bike_kg, &PowerModelParams::bike_kg},
+    {&PowerModelSlot::front_wheel_kg, &PowerModelParams::front_wheel_kg},
+    {&PowerModelSlot::rear_wheel_kg, &PowerModelParams::rear_wheel_kg},
+    {&PowerModelSlot::load_kg, &PowerModelParams::load_kg},
+    {&PowerModelSlot::rider_cwa, &PowerModelParams::rider_cwa},
+    {&PowerModelSlot::bike_cwa, &PowerModelParams::bike_cwa},
+    {&PowerModelSlot::reserved, &PowerModelParams::reserved},
+    {&PowerModelSlot::rolling, &PowerModelParams::rolling},
+};
+
 }  // namespace
 
 bool SlotConfigured(const PowerModelSlot& slot) {
@@ -29,21 +64,7 @@ std::vector<std::uint8_t> EncodePowerModelFile(const PowerModelFile& file) {
     out.reserve(kPowerModelFileSize);
     ByteWriter w(out);
     w.i32(file.selected_bike);
-    for (const PowerModelSlot& s : file.slots) {
-        w.u8(s.bike_type);
-        w.u8(s.tyre);
-        w.zeros(2);
-        w.f32(s.efficiency);
-        w.f32(s.bike_kg);
-        w.f32(s.front_wheel_kg);
-        w.f32(s.rear_wheel_kg);
-        w.f32(s.load_kg);
-        w.f32(s.rider_cwa);
-        w.f32(s.bike_cwa);
-        w.zeros(8);
-        w.f32(s.reserved);
-        w.f32(s.rolling);
-    }
+    for (const PowerModelSlot& s : file.slots) SlotFields(w, s);
     return out;
 }
 
@@ -64,19 +85,7 @@ std::optional<PowerModelFile> DecodePowerModelFile(std::span<const std::uint8_t>
                       ", outside 0..6");
     for (int k = 0; k < kPowerModelSlotCount; ++k) {
         PowerModelSlot s;
-        r.u8(s.bike_type);
-        r.u8(s.tyre);
-        r.skip(2);
-        r.f32(s.efficiency);
-        r.f32(s.bike_kg);
-        r.f32(s.front_wheel_kg);
-        r.f32(s.rear_wheel_kg);
-        r.f32(s.load_kg);
-        r.f32(s.rider_cwa);
-        r.f32(s.bike_cwa);
-        r.skip(8);
-        r.f32(s.reserved);
-        r.f32(s.rolling);
+        SlotFields(r, s);
         if (k >= kBikeTypeCount || !SlotConfigured(s) || !SlotSound(s, k)) continue;
         s.efficiency = ValidEfficiency(s.efficiency);
         file.slots[static_cast<std::size_t>(k)] = s;
@@ -106,14 +115,7 @@ void SelectBikeType(PowerModelParams& params, const PowerModelFile& file, std::i
     params.tyre = s.tyre;
     params.tyre_drag = kTyrePresets[s.tyre].drag;
     params.efficiency = ValidEfficiency(s.efficiency);
-    params.bike_kg = s.bike_kg;
-    params.front_wheel_kg = s.front_wheel_kg;
-    params.rear_wheel_kg = s.rear_wheel_kg;
-    params.load_kg = s.load_kg;
-    params.rider_cwa = s.rider_cwa;
-    params.bike_cwa = s.bike_cwa;
-    params.reserved = s.reserved;
-    params.rolling = s.rolling;
+    for (const SlotValue& v : kSlotValues) params.*v.params = s.*v.slot;
 }
 
 PowerModelParams LoadPowerModelParams(const PowerModelFile& file, const RiderRecord& rider,
@@ -131,14 +133,7 @@ void AcceptBike(PowerModelParams& params, PowerModelFile& file) {
     s.bike_type = static_cast<std::uint8_t>(params.bike_type);
     s.tyre = static_cast<std::uint8_t>(std::clamp(params.tyre, 0, kTyreCount - 1));
     s.efficiency = params.efficiency;
-    s.bike_kg = params.bike_kg;
-    s.front_wheel_kg = params.front_wheel_kg;
-    s.rear_wheel_kg = params.rear_wheel_kg;
-    s.load_kg = params.load_kg;
-    s.rider_cwa = params.rider_cwa;
-    s.bike_cwa = params.bike_cwa;
-    s.reserved = params.reserved;
-    s.rolling = params.rolling;
+    for (const SlotValue& v : kSlotValues) s.*v.slot = params.*v.params;
     file.selected_bike = params.bike_type;
 }
 

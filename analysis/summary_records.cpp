@@ -1,163 +1,129 @@
 #include "analysis/summary_records.h"
 
+#include "analysis/byte_fields.h"
+
 namespace vx {
 
 namespace {
 
-template <typename Record, typename Encode>
-std::vector<std::uint8_t> EncodeToBytes(const Record& r, std::size_t size, Encode encode) {
+template <typename Record>
+std::vector<std::uint8_t> EncodeToBytes(const Record& r, std::size_t size,
+                                        void (*fields)(ByteWriter&, const Record&)) {
     std::vector<std::uint8_t> out;
     out.reserve(size);
     ByteWriter w(out);
-    encode(r, w);
+    fields(w, r);
     return out;
 }
 
-template <std::size_t N>
-void WriteInts(const std::array<std::int32_t, N>& values, ByteWriter& w) {
-    for (std::int32_t v : values) w.i32(v);
+// Reads a record of size bytes through fields; false, with out untouched, when bytes is
+// shorter.
+template <typename Record>
+bool DecodeFromBytes(std::span<const std::uint8_t> bytes, std::size_t size, Record& out,
+                     void (*fields)(ByteReader&, Record&)) {
+    if (bytes.size() < size) return false;
+    ByteReader in(bytes);
+    Record r;
+    fields(in, r);
+    out = r;
+    return true;
 }
 
-template <std::size_t N>
-void ReadInts(ByteReader& in, std::array<std::int32_t, N>& values) {
-    for (std::int32_t& v : values) in.i32(v);
+// The fields in file order; io is a ByteWriter (with a const record) or a ByteReader.
+template <class IO, class Record>
+void TripSummaryFields(IO& io, Record& s) {
+    io.i32(s.total_time_s);
+    io.i32(s.climb_time_s);
+    io.f32(s.distance_km);
+    io.f32(s.climb_distance_km);
+    io.f32(s.ascent_m);
+    io.f32(s.min_altitude_m);
+    io.f32(s.max_altitude_m);
+    io.f32(s.avg_power_w);
+    io.f32(s.avg_power_nonzero_w);
+    io.f32(s.avg_power_climb_w);
+    io.f32(s.max_power_w);
+    io.f32(s.np_w);
+    io.f32(s.intensity_factor);
+    io.f32(s.tss);
+    io.f32(s.work_kj);
+    io.f32(s.avg_hr);
+    io.f32(s.max_hr);
+    io.f32(s.avg_cadence);
+    io.f32(s.max_cadence);
+    io.f32(s.avg_speed_kmh);
+    io.f32(s.max_speed_kmh);
+    io.f32(s.avg_temperature_c);
+    io.i32(s.power_time_s);
+    io.f32(s.weight_kg);
+    Padding(io, 12);
+}
+
+template <class IO, class Record>
+void ZoneTimesFields(IO& io, Record& z) {
+    Int32s(io, z.seconds);
+    Padding(io, 24);
+    io.i32(z.mode);
+    io.i32(z.sample_interval_s);
+    io.i32(z.count);
+    io.i32(z.marker);
+}
+
+template <class IO, class Record>
+void TripDistributionFields(IO& io, Record& d) {
+    io.i32(d.marker);
+    io.i32(d.duration_s);
+    io.i32(d.peak_5);
+    io.i32(d.peak_60);
+    io.i32(d.peak_300);
+    io.i32(d.peak_1200);
+    Padding(io, 8);
+    Int32s(io, d.hr_histogram_s);
+    Int32s(io, d.cadence_histogram_s);
+    Int32s(io, d.speed_histogram_s);
+    Int32s(io, d.power_histogram_s);
+    Int32s(io, d.zone_bounds);
+    Padding(io, 200);
 }
 
 }  // namespace
 
 void EncodeTripSummary(const TripSummary& s, ByteWriter& w) {
-    w.i32(s.total_time_s);
-    w.i32(s.climb_time_s);
-    w.f32(s.distance_km);
-    w.f32(s.climb_distance_km);
-    w.f32(s.ascent_m);
-    w.f32(s.min_altitude_m);
-    w.f32(s.max_altitude_m);
-    w.f32(s.avg_power_w);
-    w.f32(s.avg_power_nonzero_w);
-    w.f32(s.avg_power_climb_w);
-    w.f32(s.max_power_w);
-    w.f32(s.np_w);
-    w.f32(s.intensity_factor);
-    w.f32(s.tss);
-    w.f32(s.work_kj);
-    w.f32(s.avg_hr);
-    w.f32(s.max_hr);
-    w.f32(s.avg_cadence);
-    w.f32(s.max_cadence);
-    w.f32(s.avg_speed_kmh);
-    w.f32(s.max_speed_kmh);
-    w.f32(s.avg_temperature_c);
-    w.i32(s.power_time_s);
-    w.f32(s.weight_kg);
-    w.zeros(12);
+    TripSummaryFields(w, s);
 }
 
 void EncodeZoneTimes(const ZoneTimes& z, ByteWriter& w) {
-    WriteInts(z.seconds, w);
-    w.zeros(24);
-    w.i32(z.mode);
-    w.i32(z.sample_interval_s);
-    w.i32(z.count);
-    w.i32(z.marker);
+    ZoneTimesFields(w, z);
 }
 
 void EncodeTripDistribution(const TripDistribution& d, ByteWriter& w) {
-    w.i32(d.marker);
-    w.i32(d.duration_s);
-    w.i32(d.peak_5);
-    w.i32(d.peak_60);
-    w.i32(d.peak_300);
-    w.i32(d.peak_1200);
-    w.zeros(8);
-    WriteInts(d.hr_histogram_s, w);
-    WriteInts(d.cadence_histogram_s, w);
-    WriteInts(d.speed_histogram_s, w);
-    WriteInts(d.power_histogram_s, w);
-    WriteInts(d.zone_bounds, w);
-    w.zeros(200);
+    TripDistributionFields(w, d);
 }
 
 std::vector<std::uint8_t> EncodeTripSummary(const TripSummary& s) {
-    return EncodeToBytes(s, kTripSummarySize,
-                         [](const TripSummary& r, ByteWriter& w) { EncodeTripSummary(r, w); });
+    return EncodeToBytes(s, kTripSummarySize, TripSummaryFields<ByteWriter, const TripSummary>);
 }
 
 std::vector<std::uint8_t> EncodeZoneTimes(const ZoneTimes& z) {
-    return EncodeToBytes(z, kZoneTimesSize,
-                         [](const ZoneTimes& r, ByteWriter& w) { EncodeZoneTimes(r, w); });
+    return EncodeToBytes(z, kZoneTimesSize, ZoneTimesFields<ByteWriter, const ZoneTimes>);
 }
 
 std::vector<std::uint8_t> EncodeTripDistribution(const TripDistribution& d) {
-    return EncodeToBytes(d, kTripDistributionSize, [](const TripDistribution& r, ByteWriter& w) {
-        EncodeTripDistribution(r, w);
-    });
+    return EncodeToBytes(d, kTripDistributionSize,
+                         TripDistributionFields<ByteWriter, const TripDistribution>);
 }
 
 bool DecodeTripSummary(std::span<const std::uint8_t> bytes, TripSummary& s) {
-    if (bytes.size() < kTripSummarySize) return false;
-    ByteReader in(bytes);
-    TripSummary r;
-    in.i32(r.total_time_s);
-    in.i32(r.climb_time_s);
-    in.f32(r.distance_km);
-    in.f32(r.climb_distance_km);
-    in.f32(r.ascent_m);
-    in.f32(r.min_altitude_m);
-    in.f32(r.max_altitude_m);
-    in.f32(r.avg_power_w);
-    in.f32(r.avg_power_nonzero_w);
-    in.f32(r.avg_power_climb_w);
-    in.f32(r.max_power_w);
-    in.f32(r.np_w);
-    in.f32(r.intensity_factor);
-    in.f32(r.tss);
-    in.f32(r.work_kj);
-    in.f32(r.avg_hr);
-    in.f32(r.max_hr);
-    in.f32(r.avg_cadence);
-    in.f32(r.max_cadence);
-    in.f32(r.avg_speed_kmh);
-    in.f32(r.max_speed_kmh);
-    in.f32(r.avg_temperature_c);
-    in.i32(r.power_time_s);
-    in.f32(r.weight_kg);
-    s = r;
-    return true;
+    return DecodeFromBytes(bytes, kTripSummarySize, s, TripSummaryFields<ByteReader, TripSummary>);
 }
 
 bool DecodeZoneTimes(std::span<const std::uint8_t> bytes, ZoneTimes& z) {
-    if (bytes.size() < kZoneTimesSize) return false;
-    ByteReader in(bytes);
-    ZoneTimes r;
-    ReadInts(in, r.seconds);
-    in.skip(24);
-    in.i32(r.mode);
-    in.i32(r.sample_interval_s);
-    in.i32(r.count);
-    in.i32(r.marker);
-    z = r;
-    return true;
+    return DecodeFromBytes(bytes, kZoneTimesSize, z, ZoneTimesFields<ByteReader, ZoneTimes>);
 }
 
 bool DecodeTripDistribution(std::span<const std::uint8_t> bytes, TripDistribution& d) {
-    if (bytes.size() < kTripDistributionSize) return false;
-    ByteReader in(bytes);
-    TripDistribution r;
-    in.i32(r.marker);
-    in.i32(r.duration_s);
-    in.i32(r.peak_5);
-    in.i32(r.peak_60);
-    in.i32(r.peak_300);
-    in.i32(r.peak_1200);
-    in.skip(8);
-    ReadInts(in, r.hr_histogram_s);
-    ReadInts(in, r.cadence_histogram_s);
-    ReadInts(in, r.speed_histogram_s);
-    ReadInts(in, r.power_histogram_s);
-    ReadInts(in, r.zone_bounds);
-    d = r;
-    return true;
+    return DecodeFromBytes(bytes, kTripDistributionSize, d,
+                           TripDistributionFields<ByteReader, TripDistribution>);
 }
 
 }  // namespace vx

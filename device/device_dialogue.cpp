@@ -67,6 +67,25 @@ void DeviceDialogue::Post(DeviceEvent e) {
     });
 }
 
+void DeviceDialogue::ShowFlag(DeviceEventKind kind, bool flag) {
+    DeviceEvent e;
+    e.kind = kind;
+    e.flag = flag;
+    Show(std::move(e));
+}
+
+void DeviceDialogue::StartWorker(WorkerMode mode, bool (DeviceDialogue::*chunk)(std::string_view)) {
+    const unsigned generation = worker_generation_ = generation_;
+    TSerThread::Handlers h;
+    h.chunk = [this, chunk](std::string_view text) { return (this->*chunk)(text); };
+    h.ended = [this, generation](int stage) {
+        env_.post([this, generation, stage] {
+            if (generation == generation_) WorkerEnded(stage);
+        });
+    };
+    worker_.Start(*port_, *env_.clock, mode, std::move(h));
+}
+
 // --- port ---
 
 bool DeviceDialogue::OpenPort() {
@@ -107,10 +126,7 @@ void DeviceDialogue::PortLost() {
 bool DeviceDialogue::Identify(bool download_caption) {
     Log(DeviceText::Testing);
     if (!OpenPort()) {
-        DeviceEvent help;
-        help.kind = DeviceEventKind::HelpButton;
-        help.flag = true;
-        Show(help);
+        ShowFlag(DeviceEventKind::HelpButton, true);
         const bool searching = env_.search && searches_left_ > 0;
         const bool found = RunSearch();
         if (!found) {
@@ -159,10 +175,7 @@ bool DeviceDialogue::Identify(bool download_caption) {
         Show(DeviceEventKind::Caption, DeviceText::None, "Velomatix_2014" + found);
         Log(DeviceText::ConnectionOk);
     }
-    DeviceEvent hide;
-    hide.kind = DeviceEventKind::HelpButton;
-    hide.flag = false;
-    Show(hide);
+    ShowFlag(DeviceEventKind::HelpButton, false);
     return true;
 }
 
@@ -171,10 +184,7 @@ bool DeviceDialogue::RunSearch() {
     --searches_left_;
     Show(DeviceEventKind::HideComError);
     Show(DeviceEventKind::ClearLog);
-    DeviceEvent show_log;
-    show_log.kind = DeviceEventKind::ShowLog;
-    show_log.flag = true;
-    Show(show_log);
+    ShowFlag(DeviceEventKind::ShowLog, true);
     Log(DeviceText::Testing);
     const std::vector<int> probe = BuildProbeList(env_.ports);
     for (std::size_t i = 0; i < probe.size() && i < kMaxSearchPorts; ++i) {
@@ -196,9 +206,7 @@ bool DeviceDialogue::RunSearch() {
             saved.kind = DeviceEventKind::PortSaved;
             saved.value = port_number_;
             Show(saved);
-            DeviceEvent hide;
-            hide.kind = DeviceEventKind::HelpButton;
-            Show(hide);
+            Show(DeviceEventKind::HelpButton);
             Show(DeviceEventKind::ClearZeig);
             Show(DeviceEventKind::HideComError);
             RunOperation(operation_);
@@ -211,10 +219,7 @@ bool DeviceDialogue::RunSearch() {
     Log(DeviceText::None, " ");
     Log(DeviceText::WakeUp);
     Log(DeviceText::Repeat);
-    DeviceEvent help;
-    help.kind = DeviceEventKind::HelpButton;
-    help.flag = true;
-    Show(help);
+    ShowFlag(DeviceEventKind::HelpButton, true);
     Finish(DeviceOutcome::NotFound);
     return false;
 }
@@ -316,15 +321,7 @@ void DeviceDialogue::StartTripList() {
     DrainInput(*port_);
     lines_.Clear();
     logged_lines_ = 0;
-    const unsigned generation = worker_generation_ = generation_;
-    TSerThread::Handlers h;
-    h.chunk = [this](std::string_view chunk) { return TripListChunk(chunk); };
-    h.ended = [this, generation](int stage) {
-        env_.post([this, generation, stage] {
-            if (generation == generation_) WorkerEnded(stage);
-        });
-    };
-    worker_.Start(*port_, *env_.clock, kModeTripList, std::move(h));
+    StartWorker(kModeTripList, &DeviceDialogue::TripListChunk);
     Show(DeviceEventKind::ClearLog);
     Show(DeviceEventKind::ShowLog);
     DeviceEvent batch;
@@ -332,10 +329,7 @@ void DeviceDialogue::StartTripList() {
     batch.id = DeviceText::BatchStart;
     batch.flag = true;
     Show(batch);
-    DeviceEvent panel;
-    panel.kind = DeviceEventKind::TripPanel;
-    panel.flag = true;
-    Show(panel);
+    ShowFlag(DeviceEventKind::TripPanel, true);
     Show(DeviceEventKind::ClearTrips);
     Show(DeviceEventKind::TripListText, DeviceText::PleaseWait);
     WriteCommand(*port_, kCmdTripList);
@@ -410,10 +404,7 @@ void DeviceDialogue::StartClear() {
     operation_ = kOpClear;
     if (!Identify(false)) return;
     DrainInput(*port_);
-    DeviceEvent show_log;
-    show_log.kind = DeviceEventKind::ShowLog;
-    show_log.flag = true;
-    Show(show_log);
+    ShowFlag(DeviceEventKind::ShowLog, true);
     clear_retries_ = 0;
     WriteCommand(*port_, kCmdClear);
     step_ = 4;
@@ -528,10 +519,7 @@ void DeviceDialogue::Tick() {
             step_ = 97;
             break;
         case 99: {
-            DeviceEvent help;
-            help.kind = DeviceEventKind::HelpButton;
-            help.flag = true;
-            Show(help);
+            ShowFlag(DeviceEventKind::HelpButton, true);
             step_ = 98;
             break;
         }

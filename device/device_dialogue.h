@@ -125,6 +125,11 @@ class DeviceDialogue {
     void Log(DeviceText id, std::string text = {});
     void Finish(DeviceOutcome outcome, std::string text = {});
     void Post(DeviceEvent e);  // from the worker
+    // An event of kind with its flag (a button or panel shown or hidden).
+    void ShowFlag(DeviceEventKind kind, bool flag);
+    // Starts the worker in mode with chunk reading what arrives; its end comes back to
+    // WorkerEnded on the UI thread unless the dialogue has moved on since.
+    void StartWorker(WorkerMode mode, bool (DeviceDialogue::*chunk)(std::string_view));
 
     bool OpenPort();
     void ClosePort();

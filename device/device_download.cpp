@@ -37,9 +37,7 @@ void DeviceDialogue::DownloadTrips(std::vector<std::string> lines) {
     asked_ = lines;
     pending_.assign(lines.begin(), lines.end());
     stalled_ = false;
-    DeviceEvent batch;
-    batch.kind = DeviceEventKind::BatchButton;
-    Show(batch);
+    Show(DeviceEventKind::BatchButton);
     RequestNextTrip();
 }
 
@@ -71,15 +69,7 @@ void DeviceDialogue::RequestNextTrip() {
     Log(DeviceText::None, request_.has_date ? request_.date_text : request_line_);
     SendTripRequest();
     lines_.Clear();
-    const unsigned generation = generation_;
-    TSerThread::Handlers h;
-    h.chunk = [this](std::string_view chunk) { return EchoChunk(chunk); };
-    h.ended = [this, generation](int stage) {
-        env_.post([this, generation, stage] {
-            if (generation == generation_) WorkerEnded(stage);
-        });
-    };
-    worker_.Start(*port_, *env_.clock, kModeEcho, std::move(h));
+    StartWorker(kModeEcho, &DeviceDialogue::EchoChunk);
     Show(DeviceEventKind::ClearZeig);
 }
 
@@ -151,21 +141,10 @@ void DeviceDialogue::SwitchSpeed() {
     }
     DrainInput(*port_);
     lines_.Clear();
-    const unsigned generation = worker_generation_ = generation_;
-    TSerThread::Handlers h;
-    h.chunk = [this](std::string_view chunk) { return BlockChunk(chunk); };
-    h.ended = [this, generation](int stage) {
-        env_.post([this, generation, stage] {
-            if (generation == generation_) WorkerEnded(stage);
-        });
-    };
     block_seen_ = false;
     watchdog_.Reset();
-    worker_.Start(*port_, *env_.clock, kModeBlocks, std::move(h));
-    DeviceEvent progress;
-    progress.kind = DeviceEventKind::Progress;
-    progress.flag = true;
-    Show(progress);
+    StartWorker(kModeBlocks, &DeviceDialogue::BlockChunk);
+    ShowFlag(DeviceEventKind::Progress, true);
     step_ = 10;
     timer_ = true;
 }
@@ -232,9 +211,7 @@ void DeviceDialogue::Stall() {
     ChangeSpeedIndex(LowerSpeedIndex(speed_index_));
     Log(DeviceText::TransferStalled);
     Show(DeviceEventKind::ComError, DeviceText::TransferStalled);
-    DeviceEvent progress;
-    progress.kind = DeviceEventKind::Progress;
-    Show(progress);
+    Show(DeviceEventKind::Progress);
     stalled_ = true;
     restart_ticks_ = kRestartWaitTicks;
     step_ = 11;
@@ -245,9 +222,7 @@ void DeviceDialogue::Stall() {
 void DeviceDialogue::TransferEnded() {
     step_ = 0;
     timer_ = false;
-    DeviceEvent progress;
-    progress.kind = DeviceEventKind::Progress;
-    Show(progress);
+    Show(DeviceEventKind::Progress);
     received_ = reception_.TakeBlocks();
     reception_ = BlockReception();
     if (received_.empty()) {
@@ -265,13 +240,7 @@ void DeviceDialogue::TripFailed(DeviceText id, std::string why) {
     received_.clear();
     Log(id);
     Show(DeviceEventKind::DownloadFailed, id, request_line_ + ": " + why);
-    if (!pending_.empty()) pending_.pop_front();
-    if (pending_.empty()) {
-        Finish(DeviceOutcome::Downloaded);
-        return;
-    }
-    step_ = 200;
-    timer_ = true;
+    TripHandled();  // on to the next trip
 }
 
 void DeviceDialogue::TripHandled() {

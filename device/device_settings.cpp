@@ -37,15 +37,7 @@ void DeviceDialogue::StartReadSettings() {
     DrainInput(*port_);
     settings_lines_.clear();
     settings_rest_.clear();
-    const unsigned generation = worker_generation_ = generation_;
-    TSerThread::Handlers h;
-    h.chunk = [this](std::string_view chunk) { return SettingsChunk(chunk); };
-    h.ended = [this, generation](int stage) {
-        env_.post([this, generation, stage] {
-            if (generation == generation_) WorkerEnded(stage);
-        });
-    };
-    worker_.Start(*port_, *env_.clock, kModeSettings, std::move(h));
+    StartWorker(kModeSettings, &DeviceDialogue::SettingsChunk);
     // the log receives the reply lines from its first line on
     Show(DeviceEventKind::ClearLog);
     step_ = 0;
@@ -107,10 +99,7 @@ void DeviceDialogue::StartWriteSettings() {
     if (!Identify(false)) return;
     DrainInput(*port_);
     Show(DeviceEventKind::ClearLog);
-    DeviceEvent show_log;
-    show_log.kind = DeviceEventKind::ShowLog;
-    show_log.flag = true;
-    Show(show_log);
+    ShowFlag(DeviceEventKind::ShowLog, true);
     settings_substep_ = 0;
     step_ = 70;
     timer_ = true;
@@ -120,10 +109,7 @@ void DeviceDialogue::StartClock() {
     operation_ = kOpClock;
     if (!Identify(false)) return;
     DrainInput(*port_);
-    DeviceEvent show_log;
-    show_log.kind = DeviceEventKind::ShowLog;
-    show_log.flag = true;
-    Show(show_log);
+    ShowFlag(DeviceEventKind::ShowLog, true);
     const std::tm now = LocalTm();
     const std::string command = ClockCommand(now);
     if (!Send(command)) return;

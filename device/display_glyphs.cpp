@@ -638,58 +638,34 @@ Bitmap ValueGlyph(char c) {
 }
 
 FieldLabel FieldCodeLabel(int code) {
-    switch (code) {
-        case 1:
-            return {Of(kPower), -8};
-        case 2:
-            return {Of(kHeart), 0};
-        case 3:
-            return {Of(kRpm), -8};
-        case 4:
-            return {Of(kKmh), 3};
-        case 5:
-            return {Of(kAltitude), 0};
-        case 6:
-            return {Of(kPercent), 0};
-        case 7:
-            return {Of(kClimb), 0};
-        case 8:
-            return {Of(kAvgPower), 0};
-        case 9:
-            return {Of(kAvgHeart), 0};
-        case 10:
-            return {Of(kAvgRpm), 0};
-        case 11:
-            return {Of(kAvgKmh), 0};
-        case 12:
-            return {Of(kMaxPower), 0};
-        case 13:
-            return {Of(kMaxHeart), 0};
-        case 14:
-            return {Of(kMaxRpm), 0};
-        case 15:
-            return {Of(kMaxKmh), 0};
-        case 16:
-            return {Of(kKj), 0};
-        case 17:
-            return {Of(kKcal), 0};
-        case 18:
-            return {Of(kTrip), 0};
-        case 19:
-            return {Of(kOdo), 0};
-        case 20:
-            return {Of(kNp), 0};
-        case 21:
-            return {Of(kTss), -8};
-        case 22:
-            return {Of(kIf), 0};
-        case 23:
-            return {Of(kVertical), 0};
-        case 24:
-            return {Of(kStp), -8};
-        default:
-            return {};
-    }
+    static constexpr FieldLabel kLabels[] = {
+        {Of(kPower), -8},    // 1
+        {Of(kHeart), 0},     // 2
+        {Of(kRpm), -8},      // 3
+        {Of(kKmh), 3},       // 4
+        {Of(kAltitude), 0},  // 5
+        {Of(kPercent), 0},   // 6
+        {Of(kClimb), 0},     // 7
+        {Of(kAvgPower), 0},  // 8
+        {Of(kAvgHeart), 0},  // 9
+        {Of(kAvgRpm), 0},    // 10
+        {Of(kAvgKmh), 0},    // 11
+        {Of(kMaxPower), 0},  // 12
+        {Of(kMaxHeart), 0},  // 13
+        {Of(kMaxRpm), 0},    // 14
+        {Of(kMaxKmh), 0},    // 15
+        {Of(kKj), 0},        // 16
+        {Of(kKcal), 0},      // 17
+        {Of(kTrip), 0},      // 18
+        {Of(kOdo), 0},       // 19
+        {Of(kNp), 0},        // 20
+        {Of(kTss), -8},      // 21
+        {Of(kIf), 0},        // 22
+        {Of(kVertical), 0},  // 23
+        {Of(kStp), -8},      // 24
+    };
+    if (code < 1 || code > static_cast<int>(std::size(kLabels))) return {};
+    return kLabels[code - 1];
 }
 
 Bitmap StopwatchLabel() {

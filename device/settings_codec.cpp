@@ -44,26 +44,28 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// A decimal number filling the text (blanks around it allowed), in the C locale.
-std::optional<double> Number(std::string_view text) {
+// A number filling the text of at most max_size characters (blanks around it and a leading
+// "+" allowed), in the C locale.
+template <class T>
+std::optional<T> Filling(std::string_view text, std::size_t max_size) {
     text = Trim(text);
-    if (text.empty() || text.size() > 32) return std::nullopt;
+    if (text.empty() || text.size() > max_size) return std::nullopt;
     if (text.front() == '+') text.remove_prefix(1);
-    double v = 0;
+    T v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+// A decimal number filling the text.
+std::optional<double> Number(std::string_view text) {
+    const auto v = Filling<double>(text, 32);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 
 std::optional<long> Integer(std::string_view text) {
-    text = Trim(text);
-    if (text.empty() || text.size() > 12) return std::nullopt;
-    if (text.front() == '+') text.remove_prefix(1);
-    long v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
+    return Filling<long>(text, 12);
 }
 
 std::optional<float> Positive(std::string_view text, double max) {

@@ -5,7 +5,7 @@
 #include "import/fit_decoder.h"
 #include "import/fit_records.h"
 #include "import/fit_slots.h"
-#include "trip/file_io.h"
+#include "import/import_from_path.h"
 
 namespace vx {
 
@@ -81,14 +81,9 @@ FitImport ImportFit(std::span<const std::uint8_t> file, const std::string& rider
 
 FitImport ImportFitPath(const std::string& path, const std::string& rider_name, Trip& trip,
                         const UtcOffsetFn& utc_offset) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (ReadFileBytes(path, bytes, &error) != ReadFileStatus::Ok) {
-        FitImport result;
-        result.message = error.empty() ? "cannot read " + path : error;
-        return result;
-    }
-    return ImportFit(bytes, rider_name, trip, utc_offset);
+    return ImportFromPath<FitImport>(path, [&](std::span<const std::uint8_t> bytes) {
+        return ImportFit(bytes, rider_name, trip, utc_offset);
+    });
 }
 
 }  // namespace vx

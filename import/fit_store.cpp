@@ -5,6 +5,7 @@
 #include "analysis/altitude_refit.h"
 #include "analysis/power_model.h"
 #include "analysis/power_model_file.h"
+#include "import/clear_channels.h"
 #include "views/curve_channels.h"
 #include "views/curve_smoothing.h"
 
@@ -20,11 +21,6 @@ void CorrectAltitude(Trip& trip, const FitStoreSteps& steps) {
     const std::vector<float> smoothed = steps.smooth(altitude, kFitAltitudeSmoothingHalfWidth);
     for (std::int32_t i = 2; i < trip.count && std::size_t(i) < smoothed.size(); ++i)
         trip.records[i].altitude_m = smoothed[i];
-}
-
-void ClearChannel(Trip& trip, float TripRecord::*field) {
-    for (std::int32_t i = 1; i <= trip.count && std::size_t(i) < trip.records.size(); ++i)
-        trip.records[i].*field = 0;
 }
 
 }  // namespace
@@ -44,8 +40,7 @@ FitStorePrepared PrepareFitStore(Trip& trip, const FitImport& import, int sport_
         return out;
     }
     if (sport_type == 2) {
-        ClearChannel(trip, &TripRecord::power_w);
-        ClearChannel(trip, &TripRecord::cadence_rpm);
+        ClearRunChannels(trip);
         out.ok = true;
         return out;
     }

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "trip/file_io.h"
+#include "import/import_from_path.h"
+#include "import/store_of_import.h"
 
 namespace vx {
 
@@ -273,33 +274,21 @@ HrmImport ImportHrm(std::string_view text, const std::string& rider_name, Trip& 
 }
 
 HrmImport ImportHrmPath(const std::string& path, const std::string& rider_name, Trip& trip) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (ReadFileBytes(path, bytes, &error) != ReadFileStatus::Ok) {
-        HrmImport r;
-        r.message = error.empty() ? "cannot read " + path : error;
-        return r;
-    }
-    return ImportHrm(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                     rider_name, trip);
+    return ImportFromPath<HrmImport>(path, [&](std::span<const std::uint8_t> bytes) {
+        return ImportHrm(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), rider_name,
+            trip);
+    });
 }
 
 StorePrepared PrepareHrmStore(Trip& trip, const HrmImport& import, int sport_type,
                               const ImportStoreSteps& steps) {
-    if (!import.ok) return {.ok = false, .message = import.message, .sport_type = sport_type};
-    return PrepareImportStore(trip, sport_type, import.buttons(), import.flags, HrmStoreRules(),
-                              steps);
+    return PrepareStoreOf(trip, import, sport_type, HrmStoreRules(), steps);
 }
 
 StoreResult StoreHrmTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
                          const HrmImport& import, int sport_type, const ImportStoreSteps& steps) {
-    if (!import.ok) {
-        StoreResult r;
-        r.message = import.message;
-        return r;
-    }
-    return StoreImportedTrip(trips, settings, trip, import.base_name, sport_type, import.buttons(),
-                             import.flags, HrmStoreRules(), steps);
+    return StoreTripOf(trips, settings, trip, import, sport_type, HrmStoreRules(), steps);
 }
 
 }  // namespace vx

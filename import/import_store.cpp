@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "import/clear_channels.h"
 #include "import/fit_store.h"
 
 namespace vx {
@@ -12,10 +13,6 @@ namespace {
 std::int32_t LastIndex(const Trip& trip) {
     const std::int32_t last = static_cast<std::int32_t>(trip.records.size()) - 1;
     return trip.count < last ? trip.count : last;
-}
-
-void ClearChannel(Trip& trip, float TripRecord::*field) {
-    for (std::int32_t i = 1; i <= LastIndex(trip); ++i) trip.records[i].*field = 0;
 }
 
 }  // namespace
@@ -67,8 +64,7 @@ StorePrepared PrepareImportStore(Trip& trip, int sport_type, const StoreButtons&
         return out;
     }
     if (sport_type == 2) {
-        ClearChannel(trip, &TripRecord::power_w);
-        ClearChannel(trip, &TripRecord::cadence_rpm);
+        ClearRunChannels(trip);
         out.ok = true;
         return out;
     }

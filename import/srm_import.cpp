@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "import/import_from_path.h"
+#include "import/store_of_import.h"
 #include "trip/byte_io.h"
 #include "trip/cp1252.h"
-#include "trip/file_io.h"
 
 namespace vx {
 
@@ -245,32 +246,19 @@ SrmImport ImportSrm(std::span<const std::uint8_t> file, const std::string& rider
 }
 
 SrmImport ImportSrmPath(const std::string& path, const std::string& rider_name, Trip& trip) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (ReadFileBytes(path, bytes, &error) != ReadFileStatus::Ok) {
-        SrmImport r;
-        r.message = error.empty() ? "cannot read " + path : error;
-        return r;
-    }
-    return ImportSrm(bytes, rider_name, trip);
+    return ImportFromPath<SrmImport>(path, [&](std::span<const std::uint8_t> bytes) {
+        return ImportSrm(bytes, rider_name, trip);
+    });
 }
 
 StorePrepared PrepareSrmStore(Trip& trip, const SrmImport& import, int sport_type,
                               const ImportStoreSteps& steps) {
-    if (!import.ok) return {.ok = false, .message = import.message, .sport_type = sport_type};
-    return PrepareImportStore(trip, sport_type, import.buttons(), import.flags, SrmStoreRules(),
-                              steps);
+    return PrepareStoreOf(trip, import, sport_type, SrmStoreRules(), steps);
 }
 
 StoreResult StoreSrmTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
                          const SrmImport& import, int sport_type, const ImportStoreSteps& steps) {
-    if (!import.ok) {
-        StoreResult r;
-        r.message = import.message;
-        return r;
-    }
-    return StoreImportedTrip(trips, settings, trip, import.base_name, sport_type, import.buttons(),
-                             import.flags, SrmStoreRules(), steps);
+    return StoreTripOf(trips, settings, trip, import, sport_type, SrmStoreRules(), steps);
 }
 
 }  // namespace vx

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 
-#include "trip/file_io.h"
+#include "import/import_from_path.h"
+#include "import/store_of_import.h"
 
 namespace vx {
 
@@ -402,32 +403,19 @@ TcxImport ImportTcxPath(const std::string& path, const std::string& rider_name, 
         return r;
     }
     scan = {};
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (ReadFileBytes(path, bytes, &error) != ReadFileStatus::Ok) {
-        TcxImport r;
-        r.message = error.empty() ? "cannot read " + path : error;
-        return r;
-    }
-    return ImportTcx(bytes, rider_name, trip, utc_offset);
+    return ImportFromPath<TcxImport>(path, [&](std::span<const std::uint8_t> bytes) {
+        return ImportTcx(bytes, rider_name, trip, utc_offset);
+    });
 }
 
 StorePrepared PrepareTcxStore(Trip& trip, const TcxImport& import, int sport_type,
                               const ImportStoreSteps& steps) {
-    if (!import.ok) return {.ok = false, .message = import.message, .sport_type = sport_type};
-    return PrepareImportStore(trip, sport_type, import.buttons(), import.flags, TcxStoreRules(),
-                              steps);
+    return PrepareStoreOf(trip, import, sport_type, TcxStoreRules(), steps);
 }
 
 StoreResult StoreTcxTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
                          const TcxImport& import, int sport_type, const ImportStoreSteps& steps) {
-    if (!import.ok) {
-        StoreResult r;
-        r.message = import.message;
-        return r;
-    }
-    return StoreImportedTrip(trips, settings, trip, import.base_name, sport_type, import.buttons(),
-                             import.flags, TcxStoreRules(), steps);
+    return StoreTripOf(trips, settings, trip, import, sport_type, TcxStoreRules(), steps);
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/ui/bar_button.h"
 #include "app/units.h"
 #include "views/curve_smoothing.h"
 
@@ -39,6 +40,25 @@ ChartTrace LineTrace(QColor colour, int width = 1) {
     return t;
 }
 
+// The power (yellow) and the heart rate (red while it rises, green while it falls) over the
+// records of span; power_at and hr_at give the values drawn at record k.
+template <class PowerAt, class HrAt>
+void AddPowerAndHeartRate(ChartContent& c, const RecordSpan& span,
+                          const std::vector<std::uint8_t>& falling, PowerAt power_at, HrAt hr_at) {
+    ChartTrace power = LineTrace(kYellow), hr = LineTrace(kRising);
+    hr.colours = {kRising, kFalling};
+    for (std::int32_t k = span.first; k <= span.last; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        power.x.push_back(static_cast<float>(k));
+        power.y.push_back(power_at(k));
+        hr.x.push_back(static_cast<float>(k));
+        hr.y.push_back(hr_at(k));
+        hr.colour_of.push_back(falling[i]);
+    }
+    c.traces.push_back(std::move(power));
+    c.traces.push_back(std::move(hr));
+}
+
 }  // namespace
 
 TForm16::TForm16(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
@@ -50,10 +70,9 @@ TForm16::TForm16(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     auto button = [this, row](const char* name) {
-        auto* b = new CommandButton(QString::fromLatin1(name), this);
+        CommandButton* b = AddBarButton(row, this, name);
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
         return b;
     };
     SB_03 = button("SB_03");
@@ -434,18 +453,10 @@ void TForm16::buildPhases(ChartContent& c) {
     const double power_scale = static_cast<double>(channels_.count) / s.power_max;
     c.bottom.labels = timeLabels(1.0 / power_scale);
     addAltitude(c, s.span.first, s.span.last, s.power_max);
-    ChartTrace power = LineTrace(kYellow), hr = LineTrace(kRising);
-    hr.colours = {kRising, kFalling};
-    for (std::int32_t k = s.span.first; k <= s.span.last; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        power.x.push_back(static_cast<float>(k));
-        power.y.push_back(power_s_[i]);
-        hr.x.push_back(static_cast<float>(k));
-        hr.y.push_back(hr_s_[i]);
-        hr.colour_of.push_back(s.falling[i]);
-    }
-    c.traces.push_back(std::move(power));
-    c.traces.push_back(std::move(hr));
+    AddPowerAndHeartRate(
+        c, s.span, s.falling,
+        [this](std::int32_t k) { return power_s_[static_cast<std::size_t>(k)]; },
+        [this](std::int32_t k) { return hr_s_[static_cast<std::size_t>(k)]; });
     ChartTrace steps = LineTrace(kBlue, 2);
     for (const PhaseStep& st : s.steps) {
         steps.x.push_back(static_cast<float>(st.first - lag()));
@@ -500,18 +511,12 @@ void TForm16::buildDrift(ChartContent& c) {
     c.right.title = tr("Puls") + QStringLiteral(" [1/min]");
     c.bottom.labels = timeLabels(0);
     addAltitude(c, s.span.first, s.span.last, s.power_max);
-    ChartTrace power = LineTrace(kYellow), hr = LineTrace(kRising);
-    hr.colours = {kRising, kFalling};
-    for (std::int32_t k = s.span.first; k <= s.span.last; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        power.x.push_back(static_cast<float>(k));
-        power.y.push_back(power_s_[static_cast<std::size_t>(k - lag())]);
-        hr.x.push_back(static_cast<float>(k));
-        hr.y.push_back(ap * (1 + 2 * (hr_s_[i] - ah) / ah));
-        hr.colour_of.push_back(s.falling[i]);
-    }
-    c.traces.push_back(std::move(power));
-    c.traces.push_back(std::move(hr));
+    AddPowerAndHeartRate(
+        c, s.span, s.falling,
+        [this](std::int32_t k) { return power_s_[static_cast<std::size_t>(k - lag())]; },
+        [&](std::int32_t k) {
+            return ap * (1 + 2 * (hr_s_[static_cast<std::size_t>(k)] - ah) / ah);
+        });
     // the average power, dashed in yellow and red
     ChartTrace average = LineTrace(kYellow, 2);
     average.colours = {kYellow, kRising};

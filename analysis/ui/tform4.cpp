@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "analysis/marked_totals.h"
+#include "analysis/ui/bar_button.h"
 #include "analysis/zone_bars.h"
 #include "analysis/zone_shares.h"
 #include "app/ui/summary_texts.h"
@@ -42,11 +43,7 @@ TForm4::TForm4(AppState& app, TForm10& pie, QWidget* parent)
     setObjectName("TForm4");
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name) {
-        auto* b = new CommandButton(name, this);
-        buttons->addWidget(b);
-        return b;
-    };
+    const auto button = [&](const char* name) { return AddBarButton(buttons, this, name); };
     SB_AWZ = button("SB_AWZ");
     SB_PGRAF = button("SB_PGRAF");
     SB_SGRAF = button("SB_SGRAF");

@@ -4,8 +4,8 @@
 #include <QGridLayout>
 #include <QShortcut>
 #include <cmath>
-#include <cstdio>
 
+#include "analysis/ui/number_fields.h"
 #include "trip/riders.h"
 #include "views/curve_channels.h"
 
@@ -14,9 +14,7 @@ namespace vx {
 namespace {
 
 QString Format(const char* fmt, double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return QString::fromLatin1(buf).trimmed();
+    return PrintfNumber(fmt, v).trimmed();
 }
 
 }  // namespace
@@ -30,29 +28,15 @@ TForm400::TForm400(AppState& app, QWidget* parent) : QDialog(parent), app_(app) 
     f.setPointSize(f.pointSize() + 2);
     L_Head->setFont(f);
     grid->addWidget(L_Head, 0, 0, 1, 4);
-    SEL_RAD = new QComboBox(this);
-    SEL_RAD->setObjectName(QStringLiteral("SEL_RAD"));
-    for (const BikePreset& b : kBikePresets) SEL_RAD->addItem(QString::fromUtf8(b.name));
-    SEL_REIFEN = new QComboBox(this);
-    SEL_REIFEN->setObjectName(QStringLiteral("SEL_REIFEN"));
-    for (const TyrePreset& t : kTyrePresets) SEL_REIFEN->addItem(QString::fromUtf8(t.name));
+    SEL_RAD = NewBikeTypeBox(this);
+    SEL_REIFEN = NewTyreBox(this);
     grid->addWidget(SEL_RAD, 1, 0, 1, 2);
     grid->addWidget(SEL_REIFEN, 1, 2, 1, 2);
 
     auto field = [&](QLineEdit*& e, const char* name, int row, int col) {
         auto* label = new QLabel(this);
         labels_.push_back(label);
-        e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMaximumWidth(100);
-        // a typed decimal comma enters a point
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t.contains(QLatin1Char(','))) {
-                const int pos = e->cursorPosition();
-                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-                e->setCursorPosition(pos);
-            }
-        });
+        e = NewNumberField(this, name, QString(), 100);
         grid->addWidget(label, row, col * 2);
         grid->addWidget(e, row, col * 2 + 1);
     };

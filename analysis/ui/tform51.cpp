@@ -1,7 +1,6 @@
 #include "analysis/ui/tform51.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -34,15 +33,11 @@ std::vector<PlotTick> DistanceTicks(double lo, double hi, double plot_width) {
 
 }  // namespace
 
-TForm51::TForm51(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+TForm51::TForm51(AppState& app, QWidget* parent) : ScanWindow(16, parent), app_(app) {
     setObjectName("TForm51");
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto button = [&](const char* name) {
-        auto* b = new CommandButton(QString::fromLatin1(name), this);
-        bar->addWidget(b);
-        return b;
-    };
+    const auto button = [&](const char* name) { return addButton(bar, name); };
     SB_01 = button("SB_01");
     SB_ALT = button("SB_ALT");
     SB_SK = button("SB_SK");
@@ -52,12 +47,7 @@ TForm51::TForm51(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
     SB_PU = button("SB_PU");
     SB_SP = button("SB_SP");
     SB_RPM = button("SB_RPM");
-    L_G_PO = new QLabel(this);
-    CB_G_PO = new QComboBox(this);
-    CB_G_PO->setObjectName("CB_G_PO");
-    for (const char* t : kSmoothingLevelNames) CB_G_PO->addItem(QString::fromLatin1(t));
-    bar->addWidget(L_G_PO);
-    bar->addWidget(CB_G_PO);
+    addSmoothingChoice(bar, L_G_PO, CB_G_PO);
     SB_ZO = button("SB_ZO");
     SB_ZL = button("SB_ZL");
     SB_ZR = button("SB_ZR");
@@ -68,19 +58,16 @@ TForm51::TForm51(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
     layout->addLayout(bar);
     auto* charts = new QHBoxLayout;
     for (std::size_t k = 0; k < Charts.size(); ++k) {
-        Charts[k] = new PlotCanvas(this);
-        Charts[k]->setObjectName(k == 0 ? QStringLiteral("Chart")
-                                        : QStringLiteral("Chart%1").arg(k + 1));
-        Charts[k]->installEventFilter(this);
+        Charts[k] =
+            newChart(k == 0 ? QStringLiteral("Chart") : QStringLiteral("Chart%1").arg(k + 1));
         charts->addWidget(Charts[k], 1);
         if (k > 0) Charts[k]->hide();
     }
     Chart = Charts[0];
     layout->addLayout(charts, 1);
     L_READ = NewReadoutLabel(this);
-    E_SKA = NewAxisField(Chart);
+    addAxisField(Chart);
     SB_ZO->installEventFilter(this);
-    connect(E_SKA, &QLineEdit::returnPressed, this, &TForm51::E_SKAKeyDown);
     connect(SB_01, &QToolButton::clicked, this, &TForm51::SB_01Click);
     connect(SB_ALT, &QToolButton::clicked, this, &TForm51::SB_ALTClick);
     connect(SB_SK, &QToolButton::clicked, this, &TForm51::SB_SKClick);
@@ -112,16 +99,6 @@ void TForm51::retranslate() {
     L_G_PO->setText(tr("Glättung"));
     setWindowTitle(ScanCaption(lines_, tr("Auswertung von %1 bis %2")));
     if (isVisible()) draw();
-}
-
-void TForm51::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) retranslate();
-    QWidget::changeEvent(e);
-}
-
-void TForm51::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(16);
-    QWidget::keyPressEvent(e);
 }
 
 QString TForm51::quantityName(ScanQuantity q) const {
@@ -408,37 +385,24 @@ bool TForm51::eventFilter(QObject* watched, QEvent* e) {
         SB_ZOMouseDown(m->button(), m->modifiers());
         return m->button() == Qt::RightButton;  // the right button has no click of its own
     }
-    auto* chart = qobject_cast<PlotCanvas*>(watched);
-    if (chart && e->type() == QEvent::MouseButtonPress) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        const QPoint at = m->position().toPoint();
-        if (m->button() == Qt::RightButton && chart == Chart && AtValueAxisTop(*Chart, at)) {
-            OpenAxisField(E_SKA, at, Chart->y.hi);
-            return true;
-        }
-        if (!chart->plotRect().contains(at)) return QWidget::eventFilter(watched, e);
-        const ChartPoint v = chart->valueAt(at);
-        QString text;
-        if (view_ == View::Scatter) {
-            text = QString::asprintf("%s= %4.1f %%  %s= %8.1f", qPrintable(tr("Steigung")), v.y,
+    const auto readout = [this](ChartPoint v) {
+        if (view_ == View::Scatter)
+            return QString::asprintf("%s= %4.1f %%  %s= %8.1f", qPrintable(tr("Steigung")), v.y,
                                      qPrintable(quantityName(scatter_)), v.x);
-        } else {
-            const double trip_km = lines_.size() == 1 ? scan_.trip_km : longest_km_;
-            text = QString::asprintf("%s= %4.1f %% %s= %8.3f  %s= %4.1f %%",
-                                     qPrintable(tr("Steigung")), v.y, qPrintable(tr("Strecke")),
-                                     v.x, qPrintable(tr("Anteil")),
-                                     trip_km > 0 ? v.x / trip_km * 100 : 0.0);
-        }
-        ShowReadout(L_READ, chart->mapTo(this, at), text);
-    } else if (chart && e->type() == QEvent::MouseButtonRelease) {
-        L_READ->hide();
-    }
+        const double trip_km = lines_.size() == 1 ? scan_.trip_km : longest_km_;
+        return QString::asprintf("%s= %4.1f %% %s= %8.3f  %s= %4.1f %%", qPrintable(tr("Steigung")),
+                                 v.y, qPrintable(tr("Strecke")), v.x, qPrintable(tr("Anteil")),
+                                 trip_km > 0 ? v.x / trip_km * 100 : 0.0);
+    };
+    // the value axis of the first chart only takes a maximum
+    auto* chart = qobject_cast<PlotCanvas*>(watched);
+    const std::optional<double> axis_max =
+        chart == Chart ? std::optional<double>(Chart->y.hi) : std::nullopt;
+    if (chart && chartMouse(chart, e, axis_max, readout)) return true;
     return QWidget::eventFilter(watched, e);
 }
 
-void TForm51::E_SKAKeyDown() {
-    const double max = TakeAxisField(E_SKA);
-    if (max <= 0) return;
+void TForm51::axisMaximumTyped(double max) {
     user_max_ = max;
     draw();
 }

@@ -6,10 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,13 +14,12 @@
 
 #include "analysis/gradient_distribution.h"
 #include "analysis/scan_quantities.h"
-#include "analysis/ui/plot_canvas.h"
+#include "analysis/ui/scan_window.h"
 #include "app/app_state.h"
-#include "app/ui/command_button.h"
 
 namespace vx {
 
-class TForm51 : public QWidget {
+class TForm51 : public ScanWindow {
     Q_OBJECT
   public:
     enum class View { Distribution, Profile, Scatter };
@@ -40,12 +36,8 @@ class TForm51 : public QWidget {
     CommandButton *SB_01, *SB_ALT, *SB_SK, *SB_PO, *SB_PU, *SB_SP, *SB_RPM, *SB_ZO, *SB_ZL, *SB_ZR;
     QLabel* L_G_PO;
     QComboBox* CB_G_PO;
-    QLabel* L_CAD;  // the cadence scale of the scatter
-    PlotCanvas* Chart;
+    QLabel* L_CAD;                        // the cadence scale of the scatter
     std::array<PlotCanvas*, 4> Charts{};  // Chart and the small scatters of further trips
-    QLabel* L_READ;
-    QLineEdit* E_SKA;
-    std::function<void(int)> showHelpPage;
 
   public Q_SLOTS:
     void SB_01Click();
@@ -58,15 +50,13 @@ class TForm51 : public QWidget {
     void CB_G_POChange(int index);
     void SB_ZLClick();
     void SB_ZRClick();
-    void E_SKAKeyDown();
 
   protected:
-    void changeEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    void retranslate();
+    void retranslate() override;
+    void axisMaximumTyped(double max) override;
     void draw();
     void drawDistributions();
     void drawProfile();

@@ -1,8 +1,6 @@
 #include "analysis/ui/tform52.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,31 +20,18 @@ QColor ColourOf(std::int32_t c) {
 
 }  // namespace
 
-TForm52::TForm52(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+TForm52::TForm52(AppState& app, QWidget* parent) : ScanWindow(17, parent), app_(app) {
     setObjectName("TForm52");
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    SB_PRS = new CommandButton("SB_PRS", this);
-    SB_PR = new CommandButton("SB_PR", this);
-    for (CommandButton* b : {SB_PRS, SB_PR}) {
-        b->setCheckable(true);
-        bar->addWidget(b);
-    }
-    L_G_PO = new QLabel(this);
-    CB_G_PO = new QComboBox(this);
-    CB_G_PO->setObjectName("CB_G_PO");
-    for (const char* t : kSmoothingLevelNames) CB_G_PO->addItem(QString::fromLatin1(t));
-    bar->addWidget(L_G_PO);
-    bar->addWidget(CB_G_PO);
+    SB_PRS = addButton(bar, "SB_PRS");
+    SB_PR = addButton(bar, "SB_PR");
+    SB_PRS->setCheckable(true);
+    SB_PR->setCheckable(true);
+    addSmoothingChoice(bar, L_G_PO, CB_G_PO);
     bar->addStretch(1);
     layout->addLayout(bar);
-    Chart = new PlotCanvas(this);
-    Chart->setObjectName("Chart");
-    Chart->installEventFilter(this);
-    layout->addWidget(Chart, 1);
-    L_READ = NewReadoutLabel(Chart);
-    E_SKA = NewAxisField(Chart);
-    connect(E_SKA, &QLineEdit::returnPressed, this, &TForm52::E_SKAKeyDown);
+    addChart(layout);
     connect(SB_PRS, &QToolButton::clicked, this, &TForm52::SB_PRSClick);
     connect(SB_PR, &QToolButton::clicked, this, &TForm52::SB_PRClick);
     connect(CB_G_PO, &QComboBox::currentIndexChanged, this, &TForm52::CB_G_POChange);
@@ -61,16 +46,6 @@ void TForm52::retranslate() {
     SB_PR->setToolTip(tr("Drehmoment/RPM"));
     L_G_PO->setText(tr("Glättung"));
     if (isVisible()) draw();
-}
-
-void TForm52::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) retranslate();
-    QWidget::changeEvent(e);
-}
-
-void TForm52::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(17);
-    QWidget::keyPressEvent(e);
 }
 
 void TForm52::Open(const Trip& trip, const QString& title) {
@@ -153,30 +128,19 @@ void TForm52::draw() {
 }
 
 bool TForm52::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Chart) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint at = m->position().toPoint();
-            if (!torque_ && m->button() == Qt::RightButton && AtValueAxisTop(*Chart, at)) {
-                OpenAxisField(E_SKA, at, Chart->y.hi);
-                return true;
-            }
-            if (Chart->plotRect().contains(at)) {
-                const ChartPoint v = Chart->valueAt(at);
-                ShowReadout(L_READ, at,
-                            QString::fromStdString(torque_ ? TorqueReadoutText(v.y, v.x)
-                                                           : PowerReadoutText(v.y, v.x)));
-            }
-        } else if (e->type() == QEvent::MouseButtonRelease) {
-            L_READ->hide();
-        }
-    }
+    const auto readout = [this](ChartPoint v) {
+        return QString::fromStdString(torque_ ? TorqueReadoutText(v.y, v.x)
+                                              : PowerReadoutText(v.y, v.x));
+    };
+    // the torque chart keeps its axis
+    const std::optional<double> axis_max =
+        torque_ ? std::nullopt : std::optional<double>(Chart->y.hi);
+    if (watched == Chart && chartMouse(Chart, e, axis_max, readout)) return true;
     return QWidget::eventFilter(watched, e);
 }
 
-void TForm52::E_SKAKeyDown() {
-    const double max = TakeAxisField(E_SKA);
-    if (max <= 0 || torque_) return;
+void TForm52::axisMaximumTyped(double max) {
+    if (torque_) return;
     Chart->y.hi = max;
     Chart->update();
 }

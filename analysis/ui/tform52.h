@@ -4,18 +4,14 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
-#include <functional>
 #include <memory>
 
-#include "analysis/ui/plot_canvas.h"
+#include "analysis/ui/scan_window.h"
 #include "app/app_state.h"
-#include "app/ui/command_button.h"
 
 namespace vx {
 
-class TForm52 : public QWidget {
+class TForm52 : public ScanWindow {
     Q_OBJECT
   public:
     explicit TForm52(AppState& app, QWidget* parent = nullptr);
@@ -27,24 +23,18 @@ class TForm52 : public QWidget {
     CommandButton *SB_PRS, *SB_PR;
     QLabel* L_G_PO;
     QComboBox* CB_G_PO;
-    PlotCanvas* Chart;
-    QLabel* L_READ;
-    QLineEdit* E_SKA;
-    std::function<void(int)> showHelpPage;
 
   public Q_SLOTS:
     void SB_PRSClick();
     void SB_PRClick();
     void CB_G_POChange(int index);
-    void E_SKAKeyDown();
 
   protected:
-    void changeEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    void retranslate();
+    void retranslate() override;
+    void axisMaximumTyped(double max) override;
     void draw();
 
     AppState& app_;

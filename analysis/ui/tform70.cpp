@@ -7,18 +7,13 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "analysis/ui/number_fields.h"
 
 namespace vx {
 
 namespace {
-
-QString Format(const char* fmt, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return QString::fromLatin1(buf);
-}
 
 // The number at the start of the text; 0 when there is none.
 float LeadingNumber(const QString& text) {
@@ -39,31 +34,18 @@ TForm70::TForm70(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
     auto field = [&](QLineEdit*& e, const char* name, const char* start, const char* format) {
         auto* label = new QLabel(this);
         labels_.push_back(label);
-        e = new QLineEdit(QString::fromLatin1(start), this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMaximumWidth(110);
+        e = NewNumberField(this, name, QString::fromLatin1(start), 110);
         e->installEventFilter(this);
         fields_.push_back(e);
         formats_.push_back(format);
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t.contains(QLatin1Char(','))) {
-                const int pos = e->cursorPosition();
-                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-                e->setCursorPosition(pos);
-            }
-        });
         connect(e, &QLineEdit::editingFinished, e,
-                [e, format] { e->setText(Format(format, LeadingNumber(e->text()))); });
+                [e, format] { e->setText(PrintfNumber(format, LeadingNumber(e->text()))); });
         grid->addWidget(label, row, 0);
         grid->addWidget(e, row, 1);
         ++row;
     };
-    SEL_RAD = new QComboBox(this);
-    SEL_RAD->setObjectName(QStringLiteral("SEL_RAD"));
-    for (const BikePreset& b : kBikePresets) SEL_RAD->addItem(QString::fromUtf8(b.name));
-    SEL_REIFEN = new QComboBox(this);
-    SEL_REIFEN->setObjectName(QStringLiteral("SEL_REIFEN"));
-    for (const TyrePreset& t : kTyrePresets) SEL_REIFEN->addItem(QString::fromUtf8(t.name));
+    SEL_RAD = NewBikeTypeBox(this);
+    SEL_REIFEN = NewTyreBox(this);
     auto* presets = new QHBoxLayout;
     for (int p = 0; p < kControlPresetCount; ++p) {
         auto* b = new QRadioButton(QStringLiteral("B%1").arg(p + 1), this);
@@ -175,12 +157,12 @@ void TForm70::Open() {
 }
 
 void TForm70::OpenWithSection(const ControlSectionValues& v) {
-    E_ST->setText(Format("%8.2f", v.grade_pct));
-    E_TF->setText(Format("%8.1f", v.cadence_rpm));
-    E_PO->setText(Format("%8.1f", v.power_w));
-    E_SP->setText(Format("%8.1f", v.speed_kmh));
-    E_TE->setText(Format("%8.1f", v.temperature_c));
-    E_HN->setText(Format("%8.1f", v.altitude_m));
+    E_ST->setText(PrintfNumber("%8.2f", v.grade_pct));
+    E_TF->setText(PrintfNumber("%8.1f", v.cadence_rpm));
+    E_PO->setText(PrintfNumber("%8.1f", v.power_w));
+    E_SP->setText(PrintfNumber("%8.1f", v.speed_kmh));
+    E_TE->setText(PrintfNumber("%8.1f", v.temperature_c));
+    E_HN->setText(PrintfNumber("%8.1f", v.altitude_m));
     Open();
 }
 
@@ -199,11 +181,11 @@ void TForm70::closeEvent(QCloseEvent* e) {
 
 void TForm70::fillFromPreset(int p) {
     const auto c = static_cast<std::size_t>(p);
-    E_FG->setText(Format("    %5.1f", presets_.values[kPresetRiderKg][c]));
-    E_FL->setText(Format("    %5.2f", presets_.values[kPresetHeight][c]));
-    E_RG->setText(Format("    %5.1f", presets_.values[kPresetBikeKg][c]));
-    E_ZG->setText(Format("    %5.1f", presets_.values[kPresetLuggageKg][c]));
-    E_HN->setText(Format("    %5.1f", presets_.values[kPresetAltitude][c]));
+    E_FG->setText(PrintfNumber("    %5.1f", presets_.values[kPresetRiderKg][c]));
+    E_FL->setText(PrintfNumber("    %5.2f", presets_.values[kPresetHeight][c]));
+    E_RG->setText(PrintfNumber("    %5.1f", presets_.values[kPresetBikeKg][c]));
+    E_ZG->setText(PrintfNumber("    %5.1f", presets_.values[kPresetLuggageKg][c]));
+    E_HN->setText(PrintfNumber("    %5.1f", presets_.values[kPresetAltitude][c]));
     SEL_RAD->setCurrentIndex(
         std::clamp(presets_.choices[0][c], 0, static_cast<std::int32_t>(kBikeTypeCount) - 1));
     SEL_REIFEN->setCurrentIndex(
@@ -263,17 +245,17 @@ void TForm70::StartClick() {
         E_ST->setFocus();
         return;
     }
-    Out_1->setText(Format("%7.1f", r.speed_kmh));
+    Out_1->setText(PrintfNumber("%7.1f", r.speed_kmh));
     if (!r.descent) {
-        Out_2->setText(Format("%7.0f", r.power_w));
+        Out_2->setText(PrintfNumber("%7.0f", r.power_w));
         Out_3->setText(QStringLiteral(" "));
         return;
     }
     Out_2->setText(QStringLiteral("   --------"));
     Out_3->setText(tr("RPM= 0 -> SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3")
-                       .arg(Format("%0.1f", in.speed_kmh).trimmed(),
-                            Format("%0.0f", r.brake_w).trimmed(),
-                            Format("%0.1f", r.free_kmh).trimmed()));
+                       .arg(PrintfNumber("%0.1f", in.speed_kmh).trimmed(),
+                            PrintfNumber("%0.0f", r.brake_w).trimmed(),
+                            PrintfNumber("%0.1f", r.free_kmh).trimmed()));
 }
 
 }  // namespace vx

@@ -1,8 +1,6 @@
 #include "analysis/ui/tform8.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,31 +23,20 @@ std::size_t Slot(ScanQuantity q) {
 
 }  // namespace
 
-TForm8::TForm8(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+TForm8::TForm8(AppState& app, QWidget* parent) : ScanWindow(31, parent), app_(app) {
     setObjectName("TForm8");
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto button = [&](const char* name) {
-        auto* b = new CommandButton(QString::fromLatin1(name), this);
-        bar->addWidget(b);
-        return b;
-    };
-    SB_PO = button("SB_PO");
-    SB_PU = button("SB_PU");
-    SB_SP = button("SB_SP");
-    SB_RPM = button("SB_RPM");
-    SB_UMST = button("SB_UMST");
-    SB_UMSP = button("SB_UMSP");
+    SB_PO = addButton(bar, "SB_PO");
+    SB_PU = addButton(bar, "SB_PU");
+    SB_SP = addButton(bar, "SB_SP");
+    SB_RPM = addButton(bar, "SB_RPM");
+    SB_UMST = addButton(bar, "SB_UMST");
+    SB_UMSP = addButton(bar, "SB_UMSP");
     SB_UMSP->hide();
     bar->addStretch(1);
     layout->addLayout(bar);
-    Chart = new PlotCanvas(this);
-    Chart->setObjectName("Chart");
-    Chart->installEventFilter(this);
-    layout->addWidget(Chart, 1);
-    L_READ = NewReadoutLabel(Chart);
-    E_SKA = NewAxisField(Chart);
-    connect(E_SKA, &QLineEdit::returnPressed, this, &TForm8::E_SKAKeyDown);
+    addChart(layout);
     connect(SB_PO, &QToolButton::clicked, this, &TForm8::SB_POClick);
     connect(SB_PU, &QToolButton::clicked, this, &TForm8::SB_PUClick);
     connect(SB_SP, &QToolButton::clicked, this, &TForm8::SB_SPClick);
@@ -71,16 +58,6 @@ void TForm8::retranslate() {
     SB_UMSP->setToolTip(tr("Achse in Stunden und Minuten"));
     setWindowTitle(ScanCaption(lines_, tr("Auswertung von %1 bis %2")));
     if (isVisible()) draw(quantity_);
-}
-
-void TForm8::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) retranslate();
-    QWidget::changeEvent(e);
-}
-
-void TForm8::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(31);
-    QWidget::keyPressEvent(e);
 }
 
 void TForm8::Open(std::vector<std::string> marked, int sport_filter) {
@@ -193,32 +170,15 @@ void TForm8::draw(ScanQuantity q) {
 }
 
 bool TForm8::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Chart) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint at = m->position().toPoint();
-            if (m->button() == Qt::RightButton && AtValueAxisTop(*Chart, at)) {
-                OpenAxisField(E_SKA, at, drawn_max_);
-                return true;
-            }
-            if (Chart->plotRect().contains(at)) {
-                const ChartPoint v = Chart->valueAt(at);
-                ShowReadout(L_READ, at,
-                            QString::fromStdString(
-                                ValueReadoutText(percent_, v.x, v.y, unit().toStdString())));
-            }
-        } else if (e->type() == QEvent::MouseButtonRelease) {
-            L_READ->hide();
-        }
-    }
+    const auto readout = [this](ChartPoint v) {
+        return QString::fromStdString(ValueReadoutText(percent_, v.x, v.y, unit().toStdString()));
+    };
+    if (watched == Chart && chartMouse(Chart, e, drawn_max_, readout)) return true;
     return QWidget::eventFilter(watched, e);
 }
 
-// Enter in the maximum field: a positive number becomes the value axis' maximum of the
-// quantity shown, kept while the window lives.
-void TForm8::E_SKAKeyDown() {
-    const double max = TakeAxisField(E_SKA);
-    if (max <= 0) return;
+// The value axis' maximum of the quantity shown, kept while the window lives.
+void TForm8::axisMaximumTyped(double max) {
     user_max_[Slot(quantity_)] = max;
     draw(quantity_);
 }

@@ -2,23 +2,18 @@
 // (or share of the trip) spent at or above each value, one curve per trip.
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/scan_quantities.h"
-#include "analysis/ui/plot_canvas.h"
+#include "analysis/ui/scan_window.h"
 #include "app/app_state.h"
-#include "app/ui/command_button.h"
 
 namespace vx {
 
-class TForm8 : public QWidget {
+class TForm8 : public ScanWindow {
     Q_OBJECT
   public:
     explicit TForm8(AppState& app, QWidget* parent = nullptr);
@@ -29,10 +24,6 @@ class TForm8 : public QWidget {
     bool percent() const { return percent_; }
 
     CommandButton *SB_PO, *SB_PU, *SB_SP, *SB_RPM, *SB_UMST, *SB_UMSP;
-    PlotCanvas* Chart;
-    QLabel* L_READ;
-    QLineEdit* E_SKA;
-    std::function<void(int)> showHelpPage;
 
   public Q_SLOTS:
     void SB_POClick();
@@ -40,15 +31,13 @@ class TForm8 : public QWidget {
     void SB_SPClick();
     void SB_RPMClick();
     void SB_UMSTClick();
-    void E_SKAKeyDown();
 
   protected:
-    void changeEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    void retranslate();
+    void retranslate() override;
+    void axisMaximumTyped(double max) override;
     void draw(ScanQuantity q);
     QString unit() const;
 

@@ -7,6 +7,7 @@
 
 #include "device/device_dialogue.h"
 #include "device/display_render.h"
+#include "device/ui/placed_widget.h"
 
 namespace vx {
 
@@ -32,9 +33,7 @@ TForm200::TForm200(AppState& app, PortTable ports, QWidget* main_window)
     resize(kWindowW, kWindowH);
 
     auto tool = [this](const char* name, int x, int y, int w, int h) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, y, w, h);
+        auto* b = NewPlaced<QToolButton>(this, name, {x, y, w, h});
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;
     };
@@ -64,25 +63,15 @@ TForm200::TForm200(AppState& app, PortTable ports, QWidget* main_window)
     SB_Lower = tool("SB_Lower", 650, 363, 120, 40);
     SB_Upper->setArrowType(Qt::NoArrow);
 
-    SB_PC = new QPushButton(this);
-    SB_PC->setObjectName(QStringLiteral("SB_PC"));
-    SB_PC->setGeometry(kPreviewX, row + 46, 300, 34);
-    SB_Help = new QPushButton(this);
-    SB_Help->setObjectName(QStringLiteral("SB_Help"));
-    SB_Help->setGeometry(kPreviewX + 310, row + 46, 210, 34);
+    SB_PC = NewPlaced<QPushButton>(this, "SB_PC", {kPreviewX, row + 46, 300, 34});
+    SB_Help = NewPlaced<QPushButton>(this, "SB_Help", {kPreviewX + 310, row + 46, 210, 34});
     SB_Help->hide();
 
-    PB = new QLabel(this);
-    PB->setObjectName(QStringLiteral("PB"));
-    PB->setGeometry(kPreviewX, kPreviewY, kPreviewWidth, kPreviewHeight);
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
+    PB = NewPlaced<QLabel>(this, "PB", {kPreviewX, kPreviewY, kPreviewWidth, kPreviewHeight});
+    Memo = NewPlaced<QPlainTextEdit>(this, "Memo", PB->geometry());
     Memo->setReadOnly(true);
-    Memo->setGeometry(PB->geometry());
     Memo->hide();
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 2, kWindowW - 16, kPreviewY - 4);
+    Label1 = NewPlaced<QLabel>(this, "Label1", {8, 2, kWindowW - 16, kPreviewY - 4});
     Label1->hide();
 
     connect(SB_D1, &QToolButton::clicked, this, &TForm200::SB_D1Click);

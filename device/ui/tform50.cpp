@@ -8,6 +8,7 @@
 
 #include "device/line_io.h"
 #include "device/settings_codec.h"
+#include "device/ui/placed_widget.h"
 #include "trip/file_io.h"
 
 namespace vx {
@@ -29,45 +30,27 @@ TForm50::TForm50(std::string data_root, QWidget* parent)
     setObjectName(QStringLiteral("TForm50"));
     setWindowModality(Qt::ApplicationModal);
     resize(640, 420);
-    B_UPDATE = new QPushButton(this);
-    B_UPDATE->setObjectName(QStringLiteral("B_UPDATE"));
-    B_UPDATE->setGeometry(20, 20, 200, 36);
-    UP_File = new QLabel(this);
-    UP_File->setObjectName(QStringLiteral("UP_File"));
-    UP_File->setGeometry(20, 60, 400, 20);
-    Anzeige = new QLabel(this);
-    Anzeige->setObjectName(QStringLiteral("Anzeige"));
-    Anzeige->setGeometry(20, 90, 600, 24);
-    Balken = new QProgressBar(this);
-    Balken->setObjectName(QStringLiteral("Balken"));
-    Balken->setGeometry(20, 120, 600, 22);
+    B_UPDATE = NewPlaced<QPushButton>(this, "B_UPDATE", {20, 20, 200, 36});
+    UP_File = NewPlaced<QLabel>(this, "UP_File", {20, 60, 400, 20});
+    Anzeige = NewPlaced<QLabel>(this, "Anzeige", {20, 90, 600, 24});
+    Balken = NewPlaced<QProgressBar>(this, "Balken", {20, 120, 600, 22});
     Balken->setRange(0, 100);
-    time_out = new QProgressBar(this);
-    time_out->setObjectName(QStringLiteral("time_out"));
-    time_out->setGeometry(20, 148, 200, 10);
+    time_out = NewPlaced<QProgressBar>(this, "time_out", {20, 148, 200, 10});
     time_out->setTextVisible(false);
     time_out->hide();
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = NewPlaced<QPlainTextEdit>(this, "Memo1", {240, 20, 380, 90});
     Memo1->setReadOnly(true);
     Memo1->setMaximumBlockCount(5000);
-    Memo1->setGeometry(240, 20, 380, 90);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2 = NewPlaced<QPlainTextEdit>(this, "Memo2", {20, 170, 600, 180});
     Memo2->setReadOnly(true);
-    Memo2->setGeometry(20, 170, 600, 180);
     Memo2->hide();
-    L_Update = new QLabel(this);
-    L_Update->setObjectName(QStringLiteral("L_Update"));
-    L_Update->setGeometry(20, 170, 600, 30);
+    L_Update = NewPlaced<QLabel>(this, "L_Update", {20, 170, 600, 30});
     QFont big = L_Update->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     L_Update->setFont(big);
     L_Update->hide();
-    SB_CLOSE = new QPushButton(this);
-    SB_CLOSE->setObjectName(QStringLiteral("SB_CLOSE"));
-    SB_CLOSE->setGeometry(460, 370, 160, 32);
+    SB_CLOSE = NewPlaced<QPushButton>(this, "SB_CLOSE", {460, 370, 160, 32});
     Timer_Update = new QTimer(this);
     Timer_Update->setInterval(3000);
     chooseFile = [this](const QString& folder) {

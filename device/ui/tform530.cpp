@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/command_button.h"
+#include "device/ui/placed_widget.h"
 
 namespace vx {
 
@@ -17,91 +18,51 @@ TForm530::TForm530(AppState& app, PortTable ports, QWidget* main_window)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(640, 480);
 
-    L_Com_ERR = new QLabel(this);
-    L_Com_ERR->setObjectName(QStringLiteral("L_Com_ERR"));
-    L_Com_ERR->setGeometry(10, 8, 620, 22);
+    L_Com_ERR = NewPlaced<QLabel>(this, "L_Com_ERR", {10, 8, 620, 22});
     L_Com_ERR->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold"));
     L_Com_ERR->hide();
 
-    P_Trip = new QFrame(this);
-    P_Trip->setObjectName(QStringLiteral("P_Trip"));
-    P_Trip->setGeometry(10, 36, 620, 330);
-    List_Trip = new QComboBox(P_Trip);
-    List_Trip->setObjectName(QStringLiteral("List_Trip"));
-    List_Trip->setGeometry(0, 0, 470, 26);
-    B_GetMore = new QPushButton(P_Trip);
-    B_GetMore->setObjectName(QStringLiteral("B_GetMore"));
-    B_GetMore->setGeometry(480, 0, 140, 26);
+    P_Trip = NewPlaced<QFrame>(this, "P_Trip", {10, 36, 620, 330});
+    List_Trip = NewPlaced<QComboBox>(P_Trip, "List_Trip", {0, 0, 470, 26});
+    B_GetMore = NewPlaced<QPushButton>(P_Trip, "B_GetMore", {480, 0, 140, 26});
     B_GetMore->hide();
-    L_SPEED = new QLabel(P_Trip);
-    L_SPEED->setObjectName(QStringLiteral("L_SPEED"));
-    L_SPEED->setGeometry(0, 32, 200, 20);
-    LB_Trip = new QListWidget(P_Trip);
-    LB_Trip->setObjectName(QStringLiteral("LB_Trip"));
+    L_SPEED = NewPlaced<QLabel>(P_Trip, "L_SPEED", {0, 32, 200, 20});
+    LB_Trip = NewPlaced<QListWidget>(P_Trip, "LB_Trip", {0, 56, 470, 160});
     LB_Trip->setSelectionMode(QAbstractItemView::MultiSelection);
-    LB_Trip->setGeometry(0, 56, 470, 160);
     LB_Trip->hide();
-    Zeig = new QListWidget(P_Trip);
-    Zeig->setObjectName(QStringLiteral("Zeig"));
-    Zeig->setGeometry(0, 220, 620, 80);
-    DLBar = new QProgressBar(P_Trip);
-    DLBar->setObjectName(QStringLiteral("DLBar"));
-    DLBar->setGeometry(0, 306, 620, 20);
+    Zeig = NewPlaced<QListWidget>(P_Trip, "Zeig", {0, 220, 620, 80});
+    DLBar = NewPlaced<QProgressBar>(P_Trip, "DLBar", {0, 306, 620, 20});
     DLBar->setRange(0, 100);
     DLBar->hide();
     P_Trip->hide();
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo = NewPlaced<QPlainTextEdit>(this, "Memo", {10, 36, 620, 330});
     Memo->setReadOnly(true);
     Memo->setMaximumBlockCount(kMaxLoggedLines + 100);
-    Memo->setGeometry(10, 36, 620, 330);
     Memo->hide();
 
-    P_CT = new QFrame(this);
-    P_CT->setObjectName(QStringLiteral("P_CT"));
+    P_CT = NewPlaced<QFrame>(this, "P_CT", {170, 140, 300, 120});
     P_CT->setFrameShape(QFrame::Panel);
-    P_CT->setGeometry(170, 140, 300, 120);
-    L_FRAG = new QLabel(P_CT);
-    L_FRAG->setObjectName(QStringLiteral("L_FRAG"));
-    L_FRAG->setGeometry(10, 10, 280, 40);
+    L_FRAG = NewPlaced<QLabel>(P_CT, "L_FRAG", {10, 10, 280, 40});
     L_FRAG->setAlignment(Qt::AlignCenter);
-    B_CL_Trip = new QPushButton(P_CT);
-    B_CL_Trip->setObjectName(QStringLiteral("B_CL_Trip"));
-    B_CL_Trip->setGeometry(10, 70, 135, 32);
-    B_Nein = new QPushButton(P_CT);
-    B_Nein->setObjectName(QStringLiteral("B_Nein"));
-    B_Nein->setGeometry(155, 70, 135, 32);
+    B_CL_Trip = NewPlaced<QPushButton>(P_CT, "B_CL_Trip", {10, 70, 135, 32});
+    B_Nein = NewPlaced<QPushButton>(P_CT, "B_Nein", {155, 70, 135, 32});
     P_CT->hide();
 
-    SB_Help = new QPushButton(this);
-    SB_Help->setObjectName(QStringLiteral("SB_Help"));
-    SB_Help->setGeometry(10, 440, 150, 30);
+    SB_Help = NewPlaced<QPushButton>(this, "SB_Help", {10, 440, 150, 30});
     SB_Help->hide();
-    SB_Close_530 = new QPushButton(this);
-    SB_Close_530->setObjectName(QStringLiteral("SB_Close_530"));
-    SB_Close_530->setGeometry(330, 440, 150, 30);
+    SB_Close_530 = NewPlaced<QPushButton>(this, "SB_Close_530", {330, 440, 150, 30});
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
 
-    P_Wahl = new QFrame(this);
-    P_Wahl->setObjectName(QStringLiteral("P_Wahl"));
+    P_Wahl = NewPlaced<QFrame>(this, "P_Wahl", {120, 120, 400, 150});
     P_Wahl->setFrameShape(QFrame::Panel);
-    P_Wahl->setGeometry(120, 120, 400, 150);
-    Label1 = new QLabel(P_Wahl);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(10, 10, 380, 40);
+    Label1 = NewPlaced<QLabel>(P_Wahl, "Label1", {10, 10, 380, 40});
     Label1->setAlignment(Qt::AlignCenter);
-    SB_BPO = new QPushButton(P_Wahl);
-    SB_BPO->setObjectName(QStringLiteral("SB_BPO"));
-    SB_BPO->setGeometry(10, 60, 185, 32);
-    SB_BPU = new QPushButton(P_Wahl);
-    SB_BPU->setObjectName(QStringLiteral("SB_BPU"));
-    SB_BPU->setGeometry(205, 60, 185, 32);
-    SB_CLOSE = new QPushButton(P_Wahl);
-    SB_CLOSE->setObjectName(QStringLiteral("SB_CLOSE"));
-    SB_CLOSE->setGeometry(105, 105, 185, 32);
+    SB_BPO = NewPlaced<QPushButton>(P_Wahl, "SB_BPO", {10, 60, 185, 32});
+    SB_BPU = NewPlaced<QPushButton>(P_Wahl, "SB_BPU", {205, 60, 185, 32});
+    SB_CLOSE = NewPlaced<QPushButton>(P_Wahl, "SB_CLOSE", {105, 105, 185, 32});
     P_Wahl->hide();
     connect(List_Trip, &QComboBox::activated, this, &TForm530::List_TripClick);
     connect(B_GetMore, &QPushButton::clicked, this, &TForm530::B_GetMoreClick);

@@ -182,26 +182,22 @@ void ImportWindow::closeEvent(QCloseEvent* e) {
 // --- HRM ---
 
 TForm540::TForm540(AppState& app, QWidget* parent)
-    : ImportWindow(app, QStringLiteral("HRM"), parent) {
+    : FormatImportWindow(app, QStringLiteral("HRM"), parent) {
     setObjectName(QStringLiteral("TForm540"));
 }
 
 ImportWindow::Read TForm540::readFile(const std::string& path, Trip& trip) {
     import_ = ImportHrmPath(path, app_.settings.rider_folder, trip);
     const HrmImport& i = import_;
-    Read r{i.ok, i.message, i.base_name, i.buttons(), {}, i.warnings, {}};
+    Read r = readOfImport();
     r.look = QStringLiteral("%1 %2").arg(QString::fromStdString(i.mode)).arg(i.interval_s);
     return r;
-}
-
-StoreResult TForm540::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) {
-    return StoreHrmTrip(app_.trips, app_.settings, trip, import_, sport_type, steps);
 }
 
 // --- SRM ---
 
 TForm560::TForm560(AppState& app, QWidget* parent)
-    : ImportWindow(app, QStringLiteral("SRM"), parent) {
+    : FormatImportWindow(app, QStringLiteral("SRM"), parent) {
     setObjectName(QStringLiteral("TForm560"));
     SB_LPU->hide();  // an SRM file is always a bike ride
 }
@@ -209,7 +205,7 @@ TForm560::TForm560(AppState& app, QWidget* parent)
 ImportWindow::Read TForm560::readFile(const std::string& path, Trip& trip) {
     import_ = ImportSrmPath(path, app_.settings.rider_folder, trip);
     const SrmImport& i = import_;
-    Read r{i.ok, i.message, i.base_name, i.buttons(), {}, i.warnings, {}};
+    Read r = readOfImport();
     if (i.ok) {
         r.memo = i.memo_lines();
         // today's date follows the "Days" line
@@ -226,29 +222,21 @@ ImportWindow::Read TForm560::readFile(const std::string& path, Trip& trip) {
     return r;
 }
 
-StoreResult TForm560::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) {
-    return StoreSrmTrip(app_.trips, app_.settings, trip, import_, sport_type, steps);
-}
-
 // --- TCX ---
 
 TForm510::TForm510(AppState& app, QWidget* parent)
-    : ImportWindow(app, QStringLiteral("TCX"), parent) {
+    : FormatImportWindow(app, QStringLiteral("TCX"), parent) {
     setObjectName(QStringLiteral("TForm510"));
 }
 
 ImportWindow::Read TForm510::readFile(const std::string& path, Trip& trip) {
     import_ = ImportTcxPath(path, app_.settings.rider_folder, trip);
     const TcxImport& i = import_;
-    Read r{i.ok, i.message, i.base_name, i.buttons(), {}, i.warnings, {}};
+    Read r = readOfImport();
     r.look = QStringLiteral("%1  %2")
                  .arg(QFileInfo(QString::fromStdString(path)).fileName())
                  .arg(i.bytes);
     return r;
-}
-
-StoreResult TForm510::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) {
-    return StoreTcxTrip(app_.trips, app_.settings, trip, import_, sport_type, steps);
 }
 
 }  // namespace vx

@@ -89,46 +89,56 @@ class ImportWindow : public QWidget {
     bool error_flag_ = true;
 };
 
+// The window of a format whose reader gives an Import with ok, message, base_name,
+// buttons() and warnings, and whose trips Store stores.
+template <class Import, StoreResult (*Store)(RiderTrips&, const Settings&, Trip&, const Import&,
+                                             int, const ImportStoreSteps&)>
+class FormatImportWindow : public ImportWindow {
+  public:
+    using ImportWindow::ImportWindow;
+
+  protected:
+    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override {
+        return Store(app_.trips, app_.settings, trip, import_, sport_type, steps);
+    }
+    // What the window shows of import_ whatever the format; memo and look are the format's.
+    Read readOfImport() const {
+        return {
+            import_.ok, import_.message, import_.base_name, import_.buttons(), {}, import_.warnings,
+            {}};
+    }
+
+    Import import_;
+};
+
 // "HRM -> DEO": Polar heart-rate monitor files.
-class TForm540 : public ImportWindow {
+class TForm540 : public FormatImportWindow<HrmImport, StoreHrmTrip> {
     Q_OBJECT
   public:
     explicit TForm540(AppState& app, QWidget* parent = nullptr);
 
   protected:
     Read readFile(const std::string& path, Trip& trip) override;
-    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
-
-  private:
-    HrmImport import_;
 };
 
 // "SRM -> DEO": SRM power meter files.
-class TForm560 : public ImportWindow {
+class TForm560 : public FormatImportWindow<SrmImport, StoreSrmTrip> {
     Q_OBJECT
   public:
     explicit TForm560(AppState& app, QWidget* parent = nullptr);
 
   protected:
     Read readFile(const std::string& path, Trip& trip) override;
-    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
-
-  private:
-    SrmImport import_;
 };
 
 // "TCX -> DEO": Garmin training centre files.
-class TForm510 : public ImportWindow {
+class TForm510 : public FormatImportWindow<TcxImport, StoreTcxTrip> {
     Q_OBJECT
   public:
     explicit TForm510(AppState& app, QWidget* parent = nullptr);
 
   protected:
     Read readFile(const std::string& path, Trip& trip) override;
-    StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
-
-  private:
-    TcxImport import_;
 };
 
 }  // namespace vx

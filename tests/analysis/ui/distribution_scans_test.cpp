@@ -161,6 +161,24 @@ class DistributionScansTest : public QObject {
         QCOMPARE(r.scatter->CB_G_PO->currentIndex(), 6);
         QTest::mouseClick(r.scatter->SB_PR, Qt::LeftButton);
         QCOMPARE(r.scatter->CB_G_PO->currentIndex(), 0);
+
+        // the torque chart keeps its axis; the power chart takes a typed maximum
+        const auto right_click_at_axis_top = [&r] {
+            const QRectF plot = r.scatter->Chart->plotRect();
+            QTest::mouseClick(
+                r.scatter->Chart, Qt::RightButton, {},
+                QPoint(static_cast<int>(plot.left()) - 15, static_cast<int>(plot.top()) + 5));
+        };
+        right_click_at_axis_top();
+        QVERIFY(!r.scatter->E_SKA->isVisible());
+        QTest::mouseClick(r.scatter->SB_PRS, Qt::LeftButton);
+        right_click_at_axis_top();
+        QVERIFY(r.scatter->E_SKA->isVisible());
+        r.scatter->E_SKA->selectAll();
+        QTest::keyClicks(r.scatter->E_SKA, QStringLiteral("450"));
+        QTest::keyClick(r.scatter->E_SKA, Qt::Key_Return);
+        QVERIFY(!r.scatter->E_SKA->isVisible());
+        QCOMPARE(r.scatter->Chart->y.hi, 450.0);
     }
 
     void gradeScanOfOneTripAndOfSeveral() {

@@ -1,0 +1,22 @@
+// Pieces of the windows where numbers are typed (the power model's parameters, the control
+// calculation): the number field, the bike-type and tyre boxes, and one number printed.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+
+namespace vx {
+
+// A line edit named name holding text, at most max_width pixels wide; a decimal comma typed
+// into it enters a point.
+QLineEdit* NewNumberField(QWidget* parent, const char* name, const QString& text, int max_width);
+
+// The boxes of the bike-type presets ("SEL_RAD") and the tyre presets ("SEL_REIFEN").
+QComboBox* NewBikeTypeBox(QWidget* parent);
+QComboBox* NewTyreBox(QWidget* parent);
+
+// v printed with the printf format fmt (one floating-point conversion).
+QString PrintfNumber(const char* fmt, double v);
+
+}  // namespace vx
