@@ -51,6 +51,18 @@ class FakePort : public SerialPort {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         changed_.notify_all();
     }
+    // A whole answer at once, timed from one moment: a worker reading meanwhile never sees a
+    // later command's answer overtake it. A serial line is first in, first out, so the answer
+    // starts only once everything the device is still sending has arrived.
+    void Answer(std::vector<std::pair<int, std::string>> pieces) {
+        std::lock_guard lock(mutex_);
+        std::int64_t from = clock_.NowMs();
+        if (!arrivals_.empty()) from = std::max(from, arrivals_.back().first);
+        for (auto& [delay, bytes] : pieces) arrivals_.push_back({from + delay, std::move(bytes)});
+        std::stable_sort(arrivals_.begin(), arrivals_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        changed_.notify_all();
+    }
     void Unplug() {
         std::lock_guard lock(mutex_);
         lost_ = true;
@@ -96,8 +108,7 @@ class FakePort : public SerialPort {
             }
         }
         for (const std::string& c : commands)
-            if (responder_)
-                for (auto& [delay, bytes] : responder_(c)) Arrive(delay, bytes);
+            if (responder_) Answer(responder_(c));
         return static_cast<long>(n);
     }
     void Purge() override {

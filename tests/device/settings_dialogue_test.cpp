@@ -72,16 +72,16 @@ TEST(SettingsDialogue, ReadCollectsTheLinesWhateverTheChunks) {
         SCOPED_TRACE(chunk);
         SettingsBench b;
         b.chunk = chunk;
-        // one byte at a time the worker's waits move the shared virtual clock far on; the read is
-        // judged by its lines, not by how much virtual time it took
-        const DeviceRunResult r = RunDeviceTask(b.env, 0, kTaskReadSettings, 100000000);
+        const DeviceRunResult r = RunDeviceTask(b.env, 0, kTaskReadSettings);
         ASSERT_EQ(r.outcome, DeviceOutcome::SettingsRead);
         EXPECT_EQ(b.commands, (std::vector<std::string>{"ID\r", "GD\r", "GB5\r"}));
         const auto lines = LinesOf(r.text);
         // what followed D08 in its own chunk is dropped; a later chunk is read on
         ASSERT_GE(lines.size(), 13u);
         ASSERT_LE(lines.size(), 14u);
-        if (chunk == 1000) EXPECT_EQ(lines.size(), 13u);
+        if (chunk == 1000) {
+            EXPECT_EQ(lines.size(), 13u);
+        }
         EXPECT_EQ(lines.front(), ">D01=   10");
         EXPECT_EQ(lines.back(), ">BIKE05=7;8;9");
         RiderRecord rider;
