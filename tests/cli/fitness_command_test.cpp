@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "cli_run.h"
 #include "support/temp_dir.h"
 #include "trip/trip_store.h"
 
 namespace vx {
 namespace {
-
-std::vector<std::string> FitnessLines(const std::string& out) {
-    std::vector<std::string> values;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("fitness: ", 0) == 0) values.push_back(line.substr(9));
-    return values;
-}
 
 // One ride of TSS 100 on 17 March 2014 and a diary entry without recording the day after:
 // the series runs from the ride to today, the ride's day first.
@@ -37,7 +26,7 @@ TEST(CliFitness, OneLinePerDayFromTheFirstTrip) {
 
     test::CliResult r = test::RunCli(root.path(), {"fitness", "--rider", "ANNA"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const auto lines = FitnessLines(r.out);
+    const auto lines = test::Values(r.out, "fitness");
     ASSERT_GT(lines.size(), 365u * 10);
     EXPECT_EQ(test::Value(r.out, "days"), std::to_string(lines.size()));
     std::istringstream first(lines[0]), second(lines[1]);
