@@ -8,10 +8,11 @@
 #include "app/startup.h"
 #include "app/ui/help_window.h"
 #include "diary/ui/tform3.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
-#include "trip/settings_file.h"
 #include "trip/trip_store.h"
 #include "views/ui/tform30.h"
 #include "views/ui/tform31.h"
@@ -26,12 +27,9 @@ struct Root {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm31> compare;
     Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
+        Settings s = test::AnnaSettings();
         s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
+        test::StartUpWith(app, dir.path(), s);
         for (int k = 0; k < 3; ++k) StoreRide(k, 1);
         StoreRide(3, 2);
         diary = std::make_unique<TForm3>(app);
@@ -46,41 +44,20 @@ struct Root {
     // 240 W; the last one recorded every 2 s.
     void StoreRide(int k, int interval) {
         const int minutes[] = {20, 60, 40, 30};
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = minutes[k] * 60 / interval + 1;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i * interval;
-            r.distance_km = i * interval * 0.008f;
-            r.power_w = 180 + 20 * k;
-            r.cadence_rpm = 90;
-            r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
-            r.altitude_m = 200 + 50 * k + (i % 600) * 0.1f;
-            if (i == 300) r.pause_s = 95;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-        StoreNewTrip(app.trips, app.settings, t, base, 0);
-    }
-    int RowWithDate(const char* day) const {
-        const DiaryGrid& g = diary->diary().grid();
-        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
-            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
-        return -1;
+        test::StoreRide(app, {.day = 11 + k,
+                              .minutes = minutes[k],
+                              .power_w = 180.0f + 20 * k,
+                              .interval_s = interval,
+                              .vary = [k](int i, TripRecord& r) {
+                                  r.altitude_m = 200 + 50 * k + (i % 600) * 0.1f;
+                                  if (i == 300) r.pause_s = 95;
+                              }});
     }
     // A click in a row's date cell marks it.
-    void Mark(const char* day) const {
-        const QModelIndex cell = diary->table->index(RowWithDate(day), 0);
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(cell).center());
-    }
+    void Mark(const char* day) const { test::ClickCell(*diary, test::RowWithDate(*diary, day), 0); }
     // A click in another cell of the row unmarks it.
     void Unmark(const char* day) const {
-        const QModelIndex cell = diary->table->index(RowWithDate(day), 2);
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(cell).center());
+        test::ClickCell(*diary, test::RowWithDate(*diary, day), 2);
     }
     std::string FileOf(const char* day) const {
         return app.trips.paths.rider_folder + "/201403" + day + "_0930150_ANNA.DEO";
@@ -302,9 +279,7 @@ class TForm31Test : public QObject {
         view.resize(1200, 700);
         r.diary->openTripView = [&](const QString& title) { view.showTrip(title, true); };
         // the 40-minute ride in the view, with a changed power axis waiting for the close
-        const QModelIndex row13 = r.diary->table->index(r.RowWithDate("13.03.2014"), 2);
-        QTest::mouseClick(r.diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          r.diary->SG_DB->visualRect(row13).center());
+        test::ClickCell(*r.diary, test::RowWithDate(*r.diary, "13.03.2014"), 2);
         QTest::mouseClick(r.diary->SB_GRAF, Qt::LeftButton);
         QVERIFY(view.isVisible());
         QTest::mouseClick(view.SK[1], Qt::LeftButton);
