@@ -6,6 +6,7 @@
 #include "app/ui/help_window.h"
 #include "app/ui/language.h"
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "views/ui/tform30.h"
@@ -40,10 +41,7 @@ struct Session {
         std::snprintf(ride->note.data(), ride->note.size(), "hill repeats");
         ride->header().flags() |= kNoteFlag;
         ride->note_present = true;
-        WriteTripPath(path, *ride);
-        app.current_trip.Load(path, [&](Trip& t) {
-            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
-        });
+        test::WriteAndLoadCurrent(app, path, *ride);
         view = std::make_unique<TForm30>(app);
         view->openDiary = [this] { ++diary_opened; };
         view->openDiaryStatistics = [this](const std::string& p) { statistics_of.push_back(p); };

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "views/clip_file.h"
@@ -47,10 +48,7 @@ struct Session {
         app.base = dir.path();
         app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
         path = dir.file("ride.DEO");
-        WriteTripPath(path, *Ride());
-        app.current_trip.Load(path, [&](Trip& t) {
-            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
-        });
+        test::WriteAndLoadCurrent(app, path, *Ride());
         view = std::make_unique<TForm30>(app);
         view->showTrip(QStringLiteral("ride"), false);
     }

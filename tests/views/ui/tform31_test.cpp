@@ -11,6 +11,7 @@
 #include "support/diary_clicks.h"
 #include "support/stored_rides.h"
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "trip/trip_store.h"
@@ -74,13 +75,6 @@ std::string Bytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A mouse move as the window system delivers it, buttons up.
-void Move(QWidget* w, QPoint pos) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 void Shot(QWidget* w, const char* name) {
     QVERIFY(w->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/") + QString::fromLatin1(name)));
 }
@@ -113,7 +107,7 @@ class TForm31Test : public QObject {
         QTest::mouseClick(r.compare->SB_ZI, Qt::LeftButton);
         QVERIFY(m.range().first < 1100 && m.range().end > 1100);
         const int x = r.X(1100);
-        Move(r.compare->Show2, QPoint(x, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x, 200));
         QString text = r.compare->S_Diff->text();
         QVERIFY2(text.contains(QStringLiteral("TRIP1 00:18:20   TRIP2 00:18:20")),
                  qPrintable(text));
@@ -125,7 +119,7 @@ class TForm31Test : public QObject {
         QTest::mouseClick(r.compare->E_dt2, Qt::LeftButton);
         QVERIFY(!r.compare->E_dt2->isVisible());
         QCOMPARE(m.dt2(), 30);
-        Move(r.compare->Show2, QPoint(x, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x, 200));
         text = r.compare->S_Diff->text();
         QVERIFY2(text.contains(QStringLiteral("TRIP1 00:18:20   TRIP2 00:18:50")),
                  qPrintable(text));
@@ -137,7 +131,7 @@ class TForm31Test : public QObject {
         QVERIFY(r.compare->ZG_BY->isVisible());
         QTest::mouseClick(r.compare->SB_PA, Qt::LeftButton);
         QTest::mouseClick(r.compare->SB_TP, Qt::LeftButton);
-        Move(r.compare->Show2, QPoint(x, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x, 200));
         QVERIFY(r.compare->S_Diff->text().contains(QStringLiteral("140.0 / 140.0 (+0.00)")));
         // a text in the field reads as 0
         QTest::keyClick(r.compare.get(), Qt::Key_F4);
@@ -181,10 +175,10 @@ class TForm31Test : public QObject {
         // the section 600 .. 900 lies in both trips
         QTest::mouseClick(r.compare->SB_AT, Qt::LeftButton);
         const int x0 = r.X(600), x1 = r.X(900);
-        Move(r.compare->Show2, QPoint(x0, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x0, 200));
         QVERIFY(r.compare->S_time->text().startsWith(QStringLiteral("00:")));
         QTest::mouseClick(r.compare->Show2, Qt::LeftButton, {}, QPoint(x0, 200));
-        Move(r.compare->Show2, QPoint(x1, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x1, 200));
         QVERIFY(r.compare->S_STime->text().startsWith(QStringLiteral("dT=00:0")));
         QTest::mouseClick(r.compare->Show2, Qt::LeftButton, {}, QPoint(x1, 200));
         QVERIFY(r.compare->ZDP->isVisible());

@@ -6,6 +6,7 @@
 
 #include "analysis/ui/tform400.h"
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "views/ui/tform30.h"
@@ -63,21 +64,12 @@ struct Session {
             path = app.trips.paths.rider_folder + "/20240501_0800001.DEO";
             app.trips.list.lines = {"20240501_0800001;001;", "ERASED :"};
         }
-        WriteTripPath(path, *app.trip);
-        app.current_trip.Load(path, [&](Trip& t) {
-            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
-        });
+        test::WriteAndLoadCurrent(app, path, *app.trip);
         view = std::make_unique<TForm30>(app);
         view->resize(1200, 700);
         view->showTrip(QStringLiteral("ride"), false);
     }
 };
-
-void Move(QWidget* w, QPoint pos) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 // The heart-rate axis labels at the right edge, top to bottom.
 QStringList HeartRateLabels(Session& s) {
@@ -200,11 +192,11 @@ class TripDisplaysTest : public QObject {
         Session s;
         QTest::mouseClick(s.view->SB_S15, Qt::LeftButton);
         const int paints = s.view->Show1->scenePaints();
-        Move(s.view->Show1, QPoint(600, 300));
+        test::MoveMouse(s.view->Show1, QPoint(600, 300));
         QVERIFY(s.view->ZD[0]->text().contains(QStringLiteral("[%] =")));
         QTest::mouseClick(s.view->SB_S15, Qt::LeftButton);  // off
         QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);   // loupe
-        Move(s.view->Show1, QPoint(700, 300));
+        test::MoveMouse(s.view->Show1, QPoint(700, 300));
         QVERIFY(s.view->ZD[0]->text().contains(QStringLiteral("[W] =")));
         s.view->Show1->repaint();
         QCOMPARE(s.view->Show1->scenePaints(), paints);
@@ -215,7 +207,7 @@ class TripDisplaysTest : public QObject {
         Session s;
         QTest::mouseClick(s.view->pHL[0], Qt::LeftButton);  // power
         const PlotArea plot = s.view->model().plot();
-        Move(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
+        test::MoveMouse(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
         QVERIFY(s.view->LHL[0]->isVisible());
         const double expected = s.app.current_trip.trip().curve_scale[1] *
                                 (plot.height - plot.height / 2) / static_cast<double>(plot.height);
@@ -268,7 +260,7 @@ class TripDisplaysTest : public QObject {
         QVERIFY(!s.app.trips.modified());  // list and store saved
         // the loupe now reads out the model's line for the sample under the cursor
         QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
-        Move(s.view->Show1, QPoint(700, 300));
+        test::MoveMouse(s.view->Show1, QPoint(700, 300));
         QVERIFY(s.view->LOOK_P->isVisible());
         const std::string line = s.view->LOOK_P->text().toStdString();
         QVERIFY(std::find(s.app.model_run.lines.begin() + 1, s.app.model_run.lines.end(), line) !=
