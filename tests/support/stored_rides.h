@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/settings_file.h"
 #include "trip/trip_store.h"
@@ -26,6 +27,21 @@ inline void StartUpWith(AppState& app, const std::string& root, Settings s) {
     WriteSettings(BuildPaths(root, "ANNA", nullptr).settings_file, s);
     StartUp(app, root);
 }
+
+// ANNA's settings with her bike zones at a threshold of 250 W, and her weight when given.
+inline Settings AnnaWithBikeZones(float weight_kg = 0) {
+    Settings s = AnnaSettings();
+    if (weight_kg > 0) s.riders[0].weight_kg = weight_kg;
+    s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
+    return s;
+}
+
+// A temporary data root with these settings, and the program's state started on it.
+struct AnnaRoot {
+    TempDir dir;
+    AppState app;
+    explicit AnnaRoot(const Settings& s = AnnaWithBikeZones()) { StartUpWith(app, dir.path(), s); }
+};
 
 // A steady ride at 29 km/h (8 m a second) in March 2014.
 struct Ride {

@@ -22,9 +22,7 @@ namespace {
 
 constexpr int kTrips = 999;
 
-struct Calendar {
-    test::TempDir dir;
-    AppState app;
+struct Calendar : test::AnnaRoot {
     TForm9 help;
     std::unique_ptr<TForm1> main;
     std::unique_ptr<TForm3> diary;
@@ -33,11 +31,7 @@ struct Calendar {
     TForm10 pie_window;
     double first = SerialDate(2014, 1, 15);
 
-    Calendar() {
-        Settings s = test::AnnaSettings();
-        s.riders[0].weight_kg = 70;
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        test::StartUpWith(app, dir.path(), s);
+    Calendar() : AnnaRoot(test::AnnaWithBikeZones(70)) {
         // one trip a day for 999 days, every fifth a run; the summaries are in the store
         for (int n = 1; n <= kTrips; ++n) {
             const CivilDate d = CivilDateOf(first + n - 1);

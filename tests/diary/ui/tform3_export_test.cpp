@@ -18,15 +18,16 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+// ANNA's settings with dates as 03/11/2014 and times with AM and PM.
+Settings UsDatesAndAmPm() {
+    Settings s = test::AnnaWithBikeZones();
+    s.unit_flags = kUnitUsDate | kUnitAmPm;
+    return s;
+}
+
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
-    Root() {
-        Settings s = test::AnnaSettings();
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        s.unit_flags = kUnitUsDate | kUnitAmPm;
-        test::StartUpWith(app, dir.path(), s);
+    Root() : AnnaRoot(UsDatesAndAmPm()) {
         // ride k of 20 + 10 k minutes on the 11th, 12th and 13th of March, started 14:30
         for (int k = 0; k < 3; ++k)
             test::StoreRide(app, {.day = 11 + k,

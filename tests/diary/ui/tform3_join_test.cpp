@@ -14,15 +14,10 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm40> table;
     Root() {
-        Settings s = test::AnnaSettings();
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        test::StartUpWith(app, dir.path(), s);
         // rides of 20, 60 and 40 minutes on the 11th, 12th and 13th of March; the second
         // starts 300 m higher
         const int minutes[] = {20, 60, 40};

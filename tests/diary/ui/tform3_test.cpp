@@ -17,14 +17,9 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     explicit Root(int rides_before_opening = 3) {
-        Settings s = test::AnnaSettings();
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        test::StartUpWith(app, dir.path(), s);
         for (int k = 0; k < rides_before_opening; ++k) StoreRide(k);
         diary = std::make_unique<TForm3>(app);
         diary->resize(1300, 700);

@@ -22,15 +22,10 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm31> compare;
     Root() {
-        Settings s = test::AnnaSettings();
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        test::StartUpWith(app, dir.path(), s);
         for (int k = 0; k < 3; ++k) StoreRide(k, 1);
         StoreRide(3, 2);
         diary = std::make_unique<TForm3>(app);

@@ -20,9 +20,7 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     TForm9 help;
     std::unique_ptr<TForm1> main;
     std::unique_ptr<TForm3> diary;
@@ -30,9 +28,6 @@ struct Root {
     std::unique_ptr<TForm34> charts;
 
     Root() {
-        Settings s = test::AnnaSettings();
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        test::StartUpWith(app, dir.path(), s);
         StoreRide(0, true);
         StoreRide(1, false);
         main = std::make_unique<TForm1>(app, &help);

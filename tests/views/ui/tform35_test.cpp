@@ -28,9 +28,7 @@ namespace {
 
 // Three rides of 20, 40 and 60 minutes at 29 km/h on 11, 12 and 13 March 2014, stored as the
 // program stores them; every window wired as the program wires them.
-struct Program {
-    test::TempDir dir;
-    AppState app;
+struct Program : test::AnnaRoot {
     TForm9 help;
     std::unique_ptr<TForm1> main;
     std::unique_ptr<TForm3> diary;
@@ -41,11 +39,7 @@ struct Program {
     std::vector<std::pair<int, std::string>> chart_panels;
     std::vector<int> help_pages;
 
-    Program() {
-        Settings s = test::AnnaSettings();
-        s.riders[0].weight_kg = 70;
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        test::StartUpWith(app, dir.path(), s);
+    Program() : AnnaRoot(test::AnnaWithBikeZones(70)) {
         const int minutes[] = {20, 40, 60};
         for (int k = 0; k < 3; ++k)
             test::StoreRide(

@@ -16,14 +16,11 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm40> table;
     std::string file;
-    Root() {
-        test::StartUpWith(app, dir.path(), test::AnnaSettings());
+    Root() : AnnaRoot(test::AnnaSettings()) {
         const StoreResult stored =
             test::StoreRide(app, {.day = 11, .minutes = 10, .power_w = 200, .altitude_m = 300});
         file = test::FileOf(app, stored.base_name);
