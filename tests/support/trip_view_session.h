@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "app/app_state.h"
+#include "support/temp_dir.h"
 #include "trip/deo_file.h"
+#include "trip/paths.h"
+#include "views/ui/tform30.h"
 
 namespace vx::test {
 
@@ -18,6 +22,24 @@ inline void WriteAndLoadCurrent(AppState& app, const std::string& path, Trip& tr
     app.current_trip.Load(
         path, [&](Trip& t) { return ReadTripPath(path, t, app.settings.current_zones()).loaded; });
 }
+
+// A data root without settings (rider folder NEW) for one trip file, ride.DEO, shown in the
+// single-trip view.
+struct TripViewRoot {
+    TempDir dir;
+    AppState app;
+    std::unique_ptr<TForm30> view;
+    std::string path = dir.file("ride.DEO");
+    TripViewRoot() {
+        app.base = dir.path();
+        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
+    }
+    // The trip written to `path` and made the current trip; the view made on it (not shown).
+    void OpenView(Trip& trip) {
+        WriteAndLoadCurrent(app, path, trip);
+        view = std::make_unique<TForm30>(app);
+    }
+};
 
 // A mouse move as the window system delivers it, buttons up.
 inline void MoveMouse(QWidget* w, QPoint pos) {

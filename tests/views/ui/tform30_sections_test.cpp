@@ -39,17 +39,9 @@ QByteArray FileBytes(const std::string& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    std::unique_ptr<TForm30> view;
-    std::string path;
+struct Session : test::TripViewRoot {
     Session() {
-        app.base = dir.path();
-        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
-        path = dir.file("ride.DEO");
-        test::WriteAndLoadCurrent(app, path, *Ride());
-        view = std::make_unique<TForm30>(app);
+        OpenView(*Ride());
         view->showTrip(QStringLiteral("ride"), false);
     }
     TripViewModel& model() { return view->model(); }

@@ -32,19 +32,11 @@ void FillRide(Trip& t, int samples) {
     }
 }
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    std::unique_ptr<TForm30> view;
-    std::string path;
+struct Session : test::TripViewRoot {
     Session() {
-        app.base = dir.path();
-        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
-        path = dir.file("ride.DEO");
         auto ride = std::make_unique<Trip>();
         FillRide(*ride, 7200);
-        test::WriteAndLoadCurrent(app, path, *ride);
-        view = std::make_unique<TForm30>(app);
+        OpenView(*ride);
         view->resize(1200, 700);
         view->showTrip(QStringLiteral("ride"), false);
     }

@@ -46,26 +46,18 @@ void FillTrip(Trip& t, int sport_type) {
     }
 }
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    std::unique_ptr<TForm30> view;
-    std::string path;
+struct Session : test::TripViewRoot {
     // listed: the trip file lies in the rider's folder as the list's trip number 1
     explicit Session(int sport_type = 0, float heart_rate_min = 0, bool listed = false) {
-        app.base = dir.path();
-        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
         app.settings.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 0, 70, 90};
         app.settings.curve_min[4] = heart_rate_min;
         FillTrip(*app.trip, sport_type);
-        path = dir.file("ride.DEO");
         if (listed) {
             QDir().mkpath(QString::fromStdString(app.trips.paths.rider_folder));
             path = app.trips.paths.rider_folder + "/20240501_0800001.DEO";
             app.trips.list.lines = {"20240501_0800001;001;", "ERASED :"};
         }
-        test::WriteAndLoadCurrent(app, path, *app.trip);
-        view = std::make_unique<TForm30>(app);
+        OpenView(*app.trip);
         view->resize(1200, 700);
         view->showTrip(QStringLiteral("ride"), false);
     }
