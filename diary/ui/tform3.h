@@ -24,7 +24,7 @@
 #include "diary/block_selection.h"
 #include "diary/diary_distributions.h"
 #include "diary/diary_model.h"
-#include "diary/marked_entries.h"
+#include "diary/analysis_buttons.h"
 #include "diary/ui/diary_info_panel.h"
 #include "diary/ui/diary_table_model.h"
 #include "trip/csv_file.h"

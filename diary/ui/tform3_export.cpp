@@ -13,6 +13,7 @@
 
 #include "diary/csv_conversion.h"
 #include "diary/diary_csv.h"
+#include "diary/selected_trips.h"
 #include "diary/ui/tform3.h"
 #include "mail/mail_settings.h"
 
@@ -122,8 +123,7 @@ bool TForm3::csvConversionRunning() const {
 
 void TForm3::SB_DEO_CSVClick() {
     if (csvConversionRunning() || app_.trips.list.lines.size() < 2) return;
-    const std::vector<std::string> lines =
-        CollectMarkedEntries(app_.trips.list, diary_.order(), diary_.marks());
+    const std::vector<std::string> lines = SelectedTripLines(diary_.MarkedLines(app_.trips.list));
     if (lines.empty()) {
         L_MSG->setText(Q(diary_.texts().select_one_or_more));
         return;
@@ -177,8 +177,7 @@ void TForm3::SB_MAILClick() {
         if (openMailSettings) openMailSettings();
         return;
     }
-    const std::vector<std::string> lines =
-        CollectMarkedEntries(app_.trips.list, diary_.order(), diary_.marks());
+    const std::vector<std::string> lines = SelectedTripLines(diary_.MarkedLines(app_.trips.list));
     if (lines.empty()) {
         L_MSG->setText(Q(diary_.texts().select_one_or_more));
         return;

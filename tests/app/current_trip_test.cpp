@@ -19,6 +19,14 @@ void FillTrip(Trip& t, std::int32_t count) {
     }
 }
 
+// A reader for Load that fills the trip with `count` samples instead of reading a file.
+std::function<bool(Trip&)> Filled(std::int32_t count) {
+    return [count](Trip& t) {
+        FillTrip(t, count);
+        return true;
+    };
+}
+
 struct Files {
     test::TempDir dir;
     Settings settings = DefaultSettings();
@@ -77,13 +85,7 @@ TEST(CurrentTrip, WriteBackOnlyWhenChangedAndOnlyIntoItsFile) {
     test::TempDir dir;
     CurrentTrip current;
     const std::string path = dir.file("T.DEO");
-    ASSERT_TRUE(current
-                    .Load(path,
-                          [](Trip& t) {
-                              FillTrip(t, 100);
-                              return true;
-                          })
-                    .loaded);
+    ASSERT_TRUE(current.Load(path, Filled(100)).loaded);
     EXPECT_TRUE(current.WriteBack());  // nothing pending: nothing written
     EXPECT_TRUE(test::ReadBytes(path).empty());
     current.MarkChanged();
@@ -92,26 +94,14 @@ TEST(CurrentTrip, WriteBackOnlyWhenChangedAndOnlyIntoItsFile) {
     EXPECT_EQ(test::ReadBytes(path).size(), 40u * 100 + 454);
 
     // a trip from no file is never written
-    ASSERT_TRUE(current
-                    .Load("",
-                          [](Trip& t) {
-                              FillTrip(t, 60);
-                              return true;
-                          })
-                    .loaded);
+    ASSERT_TRUE(current.Load("", Filled(60)).loaded);
     current.MarkChanged();
     EXPECT_TRUE(current.WriteBack());
     EXPECT_EQ(test::ReadBytes(path).size(), 40u * 100 + 454);
 
     // a file that cannot be written: the change stays, until the window lets the trip go
     const std::string lost = dir.file("gone/T.DEO");
-    ASSERT_TRUE(current
-                    .Load(lost,
-                          [](Trip& t) {
-                              FillTrip(t, 60);
-                              return true;
-                          })
-                    .loaded);
+    ASSERT_TRUE(current.Load(lost, Filled(60)).loaded);
     current.MarkChanged();
     std::string error;
     EXPECT_FALSE(current.WriteBack(&error));

@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "cli_run.h"
+#include "support/listed_trips.h"
 #include "support/temp_dir.h"
-#include "trip/trip_store.h"
 
 namespace vx {
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& out, const std::string& key) {
-    std::vector<std::string> values;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ": ", 0) == 0) values.push_back(line.substr(key.size() + 2));
-    return values;
-}
-
 // A rider folder whose list and store are written the way the program writes them: two rides
 // on Monday 17 March 2014, one on Sunday the 23rd, a run on the 25th.
 void WriteRider(const std::string& root) {
-    RiderTrips trips;
-    trips.paths = BuildPaths(root, "ANNA", nullptr);
-    LoadTripList(trips, false, nullptr);
-    for (const char* line : {"20140317_0900000_ANNA;001;", "20140317_1800000_ANNA;002;",
-                             "20140323_0900000_ANNA;003;", "20140325_0900002_ANNA;004;"})
-        AddListLine(trips.list, line);
-    ParseTripList(trips.list, false);
+    RiderTrips trips =
+        test::ListedTrips(root, {"20140317_0900000_ANNA;001;", "20140317_1800000_ANNA;002;",
+                                 "20140323_0900000_ANNA;003;", "20140325_0900002_ANNA;004;"});
     const int seconds[] = {0, 3600, 1800, 600, 2400};
     const float np[] = {0, 200, 260, 2500, 0};
     const float tss[] = {0, 40.5f, 20.25f, 500, 30};
@@ -39,10 +24,7 @@ void WriteRider(const std::string& root) {
         s.tss = tss[n];
         trips.store.zone_times[n].marker = kSummaryRecordMarker;
     }
-    trips.store.highest = 4;
-    trips.list.modified = true;
-    std::string error;
-    ASSERT_TRUE(SaveTripList(trips, &error)) << error;
+    test::SaveListed(trips, 4);
 }
 
 TEST(CliCalendar, DayAndWeekLines) {
@@ -52,21 +34,21 @@ TEST(CliCalendar, DayAndWeekLines) {
     test::CliResult r = test::RunCli(root.path(), {"calendar", "--rider", "ANNA"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(test::Value(r.out, "weeks"), "2");
-    EXPECT_EQ(LinesOf(r.out, "day"),
+    EXPECT_EQ(test::Values(r.out, "day"),
               (std::vector<std::string>{"2014-03-17 5400 45 220 60.75", "2014-03-23 600 5 0 0"}));
     // TSS 40.5 + 20.25 rounds to 61 on the Monday; the broken NP's TSS counts as 0.
-    EXPECT_EQ(LinesOf(r.out, "week"),
+    EXPECT_EQ(test::Values(r.out, "week"),
               (std::vector<std::string>{"12 2014-03-17 6000 50 61", "13 2014-03-24 0 0 0"}));
 
     r = test::RunCli(root.path(), {"calendar", "--rider", "ANNA", "--sport", "2"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(LinesOf(r.out, "day"), (std::vector<std::string>{"2014-03-25 2400 20 0 30"}));
+    EXPECT_EQ(test::Values(r.out, "day"), (std::vector<std::string>{"2014-03-25 2400 20 0 30"}));
 
     r = test::RunCli(root.path(),
                      {"calendar", "--rider", "ANNA", "--from", "2014-03-20", "--to", "2014-03-23"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(LinesOf(r.out, "day"), (std::vector<std::string>{"2014-03-23 600 5 0 0"}));
-    EXPECT_EQ(LinesOf(r.out, "week").size(), 1u);
+    EXPECT_EQ(test::Values(r.out, "day"), (std::vector<std::string>{"2014-03-23 600 5 0 0"}));
+    EXPECT_EQ(test::Values(r.out, "week").size(), 1u);
 
     for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"calendar", "--rider", "ANNA", "--from", "2014-04-31"},

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cli/cli_run.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/deo_fixture.h"
@@ -16,29 +17,11 @@
 namespace vx {
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "velomatix-cli");
-    std::ostringstream out, err;
-    int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-// The value of "key: value" in the output, or "<missing>".
-std::string Value(const std::string& out, const std::string& key) {
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
-    return "<missing>";
-}
+using test::RunCli;
+using test::Value;
 
 TEST(Cli, HelpAndUsageErrors) {
-    Result r = RunCli({"--help"});
+    test::CliResult r = RunCli({"--help"});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("show"), std::string::npos);
     EXPECT_NE(r.out.find("settings"), std::string::npos);
@@ -72,7 +55,7 @@ TEST(Cli, ShowPrintsTheTripFields) {
     Paths p = BuildPaths(dir.path(), "RIDER_1", nullptr);
     ASSERT_TRUE(WriteSettings(p.settings_file, s));
 
-    Result r = RunCli({"--data", dir.path(), "show", deo});
+    test::CliResult r = RunCli({"--data", dir.path(), "show", deo});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "count"), "12");
     EXPECT_EQ(Value(r.out, "sample_interval_s"), "2");
@@ -96,7 +79,7 @@ TEST(Cli, ShowRefusesFilesThatAreNoTrip) {
     test::WriteBytes(dir.file("big.DEO"), f.Bytes());
     test::WriteBytes(dir.file("text.DEO"), {'h', 'e', 'l', 'l', 'o', '\n'});
     for (const char* name : {"big.DEO", "text.DEO", "missing.DEO"}) {
-        Result r = RunCli({"--data", dir.path(), "show", dir.file(name)});
+        test::CliResult r = RunCli({"--data", dir.path(), "show", dir.file(name)});
         EXPECT_EQ(r.code, 2) << name;
         EXPECT_TRUE(r.out.empty()) << name;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -105,7 +88,7 @@ TEST(Cli, ShowRefusesFilesThatAreNoTrip) {
 
 TEST(Cli, SettingsPrintsTheFileOfTheDataRoot) {
     test::TempDir dir;
-    Result r = RunCli({"--data", dir.path(), "settings"});
+    test::CliResult r = RunCli({"--data", dir.path(), "settings"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("no settings file"), std::string::npos);
 

@@ -1,31 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
+#include "support/listed_trips.h"
 #include "support/temp_dir.h"
 #include "trip/file_io.h"
-#include "trip/trip_store.h"
 
 namespace vx {
 namespace {
 
 TEST(CliDiaryCsv, WritesTheDiaryTableWithPeaks) {
     test::TempDir root;
-    RiderTrips trips;
-    trips.paths = BuildPaths(root.path(), "ANNA", nullptr);
-    LoadTripList(trips, false, nullptr);
-    AddListLine(trips.list, "20140317_0930000_ANNA;001;*Tempo");
-    AddListLine(trips.list, "20140318_0900NR3_ANNA;002;*gym");
-    ParseTripList(trips.list, false);
+    RiderTrips trips = test::ListedTrips(
+        root.path(), {"20140317_0930000_ANNA;001;*Tempo", "20140318_0900NR3_ANNA;002;*gym"});
     trips.store.summaries[1].distance_km = 40.5f;
     trips.store.summaries[1].intensity_factor = 0.8f;
     trips.store.zone_times[1].marker = kSummaryRecordMarker;
     trips.store.distributions[1].marker = kSummaryRecordMarker;
     trips.store.distributions[1].peak_5 = 900;
     trips.store.distributions[1].peak_1200 = 250;
-    trips.store.highest = 2;
-    trips.list.modified = true;
-    std::string error;
-    ASSERT_TRUE(SaveTripList(trips, &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(test::SaveListed(trips, 2));
 
     const std::string out = root.path() + "/diary.csv";
     test::CliResult r = test::RunCli(root.path(), {"diary-csv", "--rider", "ANNA", "-o", out});

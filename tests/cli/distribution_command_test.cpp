@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "analysis/evaluation_fixture.h"
 #include "cli/cli_run.h"
-#include "support/temp_dir.h"
-#include "trip/deo_file.h"
-#include "trip/paths.h"
-#include "trip/settings_file.h"
+#include "support/evaluation_root.h"
 
 namespace vx {
 namespace {
@@ -15,29 +9,8 @@ namespace {
 using test::RunCli;
 using test::Value;
 
-std::vector<std::string> Lines(const std::string& out, const std::string& key) {
-    std::istringstream in(out);
-    std::vector<std::string> values;
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ": ", 0) == 0) values.push_back(line.substr(key.size() + 2));
-    return values;
-}
-
-struct Root {
-    test::TempDir dir;
-    Root() {
-        Settings s = test::EvaluationSettings();
-        EXPECT_TRUE(WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s));
-    }
-    std::string Write(const std::string& name, Trip trip) {
-        EXPECT_TRUE(WriteTripPath(dir.file(name), trip));
-        return dir.file(name);
-    }
-};
-
 TEST(CliDistribution, ValueDurationsOfATrip) {
-    Root root;
+    test::EvaluationRoot root;
     // 100 records at 100 W, 100 at 300 W, every 2 s
     const std::string f = root.Write(
         "20140316_0930150_ANNA.DEO",
@@ -46,14 +19,14 @@ TEST(CliDistribution, ValueDurationsOfATrip) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "samples"), "200");
     EXPECT_EQ(Value(r.out, "max"), "3000");
-    const std::vector<std::string> levels = Lines(r.out, "level");
+    const std::vector<std::string> levels = test::Values(r.out, "level");
     ASSERT_EQ(levels.size(), 10u);  // 100 W .. 10 W; 3000 W is not counted
     EXPECT_EQ(levels.front(), "100 200");
     EXPECT_EQ(levels.back(), "10 200");
 
     r = RunCli(root.dir.path(), {"scan", "values", f, "--quantity", "hr", "--percent"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(Lines(r.out, "level").front(), "140 100");
+    EXPECT_EQ(test::Values(r.out, "level").front(), "140 100");
 
     for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"scan", "values", f, "--quantity", "watts"},
@@ -68,7 +41,7 @@ TEST(CliDistribution, ValueDurationsOfATrip) {
 }
 
 TEST(CliDistribution, GradeClassesOfTrips) {
-    Root root;
+    test::EvaluationRoot root;
     const std::string flat = root.Write("20140316_0930150_ANNA.DEO", test::MakeTrip(601));
     const std::string steep =
         root.Write("20140317_0930150_ANNA.DEO", test::MakeTrip(301, 1, [](int k, TripRecord& r) {
@@ -76,12 +49,12 @@ TEST(CliDistribution, GradeClassesOfTrips) {
                    }));
     auto r = RunCli(root.dir.path(), {"scan", "grade", flat});
     ASSERT_EQ(r.code, 0) << r.err;
-    ASSERT_EQ(Lines(r.out, "grade").size(), 1u);
-    EXPECT_EQ(Lines(r.out, "grade")[0], "0 5.81");
+    ASSERT_EQ(test::Values(r.out, "grade").size(), 1u);
+    EXPECT_EQ(test::Values(r.out, "grade")[0], "0 5.81");
     r = RunCli(root.dir.path(), {"scan", "grade", flat, steep});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(Lines(r.out, "file").size(), 2u);
-    const std::vector<std::string> grades = Lines(r.out, "grade");
+    EXPECT_EQ(test::Values(r.out, "file").size(), 2u);
+    const std::vector<std::string> grades = test::Values(r.out, "grade");
     ASSERT_GE(grades.size(), 2u);
     EXPECT_EQ(grades[1].substr(0, 3), "15 ");  // steeper than 15 %: the top class
     EXPECT_EQ(RunCli(root.dir.path(), {"scan", "grade"}).code, 2);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "import/fit_records.h"
+#include "support/cli_import_checks.h"
 #include "support/temp_dir.h"
 #include "tests/cli/cli_run.h"
 #include "tests/import/fit_writer.h"
@@ -24,15 +25,7 @@ using test::Value;
 
 TEST(CliFitImport, StoresUnderTheSportTypeAndOptions) {
     UtcZone utc;
-    struct Case {
-        const char* file;
-        std::vector<std::string> options;
-        const char* base_name;
-        const char* count;
-        const char* duration_s;
-        const char* distance_km;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<test::ImportCase> cases = {
         // Cadence: bike by power; one record goes with the compaction.
         {"plain_activity.fit", {}, "20240115_0730000_ANNA", "299", "297", "2.45025"},
         // No cadence: bike by heart rate; the pause (120 s) and the standstill (60 s) go.
@@ -48,20 +41,10 @@ TEST(CliFitImport, StoresUnderTheSportTypeAndOptions) {
          "317",
          "2.61525"},  // second 317 x 8.25 m
     };
-    for (const Case& c : cases) {
+    for (const test::ImportCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " " << testing::PrintToString(c.options));
         test::TempDir root;
-        std::vector<std::string> args = {"import", test::FitFixture(c.file), "--rider", "ANNA"};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const test::CliResult r = RunCli(root.path(), args);
-        ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(Value(r.out, "base_name"), c.base_name);
-        EXPECT_EQ(Value(r.out, "trip_number"), "1");
-        EXPECT_EQ(Value(r.out, "count"), c.count);
-        EXPECT_EQ(Value(r.out, "duration_s"), c.duration_s);
-        EXPECT_EQ(Value(r.out, "distance_km"), c.distance_km);
-        EXPECT_EQ(Value(r.out, "warning"), "<missing>");
-        EXPECT_EQ(Deos(root.path()), std::vector<std::string>{std::string(c.base_name) + ".DEO"});
+        ASSERT_NO_FATAL_FAILURE(test::ExpectImportStores(root.path(), test::FitFixture(c.file), c));
         const test::CliResult list = RunCli(root.path(), {"list", "--rider", "ANNA"});
         EXPECT_EQ(Value(list.out, "trips"), "1");
     }
@@ -72,11 +55,7 @@ TEST(CliFitImport, RefusalsStoreNothing) {
     test::WriteBytes(root.file("short.fit"), test::SteadyRide(59));
     test::WriteBytes(root.file("ride.gpx"), {'<', '?'});
     const std::string sparse = test::FitFixture("sparse_pause.fit");
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<test::ImportRefusal> cases = {
         {{root.file("short.fit")}, "DATEN NICHT AUSWERTBAR"},
         {{root.file("missing.fit")}, "missing.fit"},
         {{sparse, "--sport", "0"}, "cannot be stored as sport type 0"},
@@ -84,15 +63,10 @@ TEST(CliFitImport, RefusalsStoreNothing) {
         {{sparse, "--dialect", "comma"}, "--dialect does not apply to .fit files"},
         {{root.file("ride.gpx")}, "no importer for files of type \"gpx\""},
     };
-    for (const Case& c : cases) {
+    for (const test::ImportRefusal& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        std::vector<std::string> args = {"import", "--rider", "ANNA"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const test::CliResult r = RunCli(root.path(), args);
-        EXPECT_EQ(r.code, cli::kExitFailure);
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        const test::CliResult r = test::ExpectImportRefused(root.path(), c);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
-        EXPECT_TRUE(Deos(root.path()).empty());
     }
 }
 

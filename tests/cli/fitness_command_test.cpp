@@ -3,41 +3,25 @@
 #include <sstream>
 
 #include "cli_run.h"
+#include "support/listed_trips.h"
 #include "support/temp_dir.h"
-#include "trip/trip_store.h"
 
 namespace vx {
 namespace {
-
-std::vector<std::string> FitnessLines(const std::string& out) {
-    std::vector<std::string> values;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("fitness: ", 0) == 0) values.push_back(line.substr(9));
-    return values;
-}
 
 // One ride of TSS 100 on 17 March 2014 and a diary entry without recording the day after:
 // the series runs from the ride to today, the ride's day first.
 TEST(CliFitness, OneLinePerDayFromTheFirstTrip) {
     test::TempDir root;
-    RiderTrips trips;
-    trips.paths = BuildPaths(root.path(), "ANNA", nullptr);
-    LoadTripList(trips, false, nullptr);
-    AddListLine(trips.list, "20140317_0900000_ANNA;001;");
-    AddListLine(trips.list, "20140318_0900NR3_ANNA;002;*gym");
-    ParseTripList(trips.list, false);
+    RiderTrips trips = test::ListedTrips(
+        root.path(), {"20140317_0900000_ANNA;001;", "20140318_0900NR3_ANNA;002;*gym"});
     trips.store.summaries[1].tss = 100;
     trips.store.zone_times[1].marker = kSummaryRecordMarker;
-    trips.store.highest = 2;
-    trips.list.modified = true;
-    std::string error;
-    ASSERT_TRUE(SaveTripList(trips, &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(test::SaveListed(trips, 2));
 
     test::CliResult r = test::RunCli(root.path(), {"fitness", "--rider", "ANNA"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const auto lines = FitnessLines(r.out);
+    const auto lines = test::Values(r.out, "fitness");
     ASSERT_GT(lines.size(), 365u * 10);
     EXPECT_EQ(test::Value(r.out, "days"), std::to_string(lines.size()));
     std::istringstream first(lines[0]), second(lines[1]);

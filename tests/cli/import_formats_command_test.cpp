@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "support/cli_import_checks.h"
 #include "support/temp_dir.h"
 #include "tests/cli/cli_run.h"
 #include "tests/import/import_fixtures.h"
@@ -19,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test::Deos;
-using test::RunCli;
 using test::UtcZone;
-using test::Value;
 
 void WriteText(const std::string& path, const std::string& text) {
     test::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
@@ -61,15 +59,7 @@ TEST(CliImportFormats, StoresEachFormatByItsExtension) {
     WriteText(files.file("ride.HRM"), HrmRide());
     test::WriteBytes(files.file("ride.srm"), test::SrmFile(100).bytes());
     WriteText(files.file("ride.Tcx"), TcxRide());
-    struct Case {
-        const char* file;
-        std::vector<std::string> options;
-        const char* base_name;
-        const char* count;
-        const char* duration_s;
-        const char* distance_km;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<test::ImportCase> cases = {
         // Cadence and power: bike by power; nothing stands, the compaction takes one record.
         {"ride.HRM", {}, "20140705_0905030_ANNA", "119", "117", "0.975"},
         // Power: bike by power, every record kept (100 records of 10 m, the last past the trip).
@@ -79,20 +69,10 @@ TEST(CliImportFormats, StoresEachFormatByItsExtension) {
         {"ride.Tcx", {}, "20140705_1000001_ANNA", "99", "97", "0.776"},
         {"ride.Tcx", {"--sport", "2"}, "20140705_1000002_ANNA", "100", "98", "0.784"},
     };
-    for (const Case& c : cases) {
+    for (const test::ImportCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " " << testing::PrintToString(c.options));
         test::TempDir root;
-        std::vector<std::string> args = {"import", files.file(c.file), "--rider", "ANNA"};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const test::CliResult r = RunCli(root.path(), args);
-        ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(Value(r.out, "base_name"), c.base_name);
-        EXPECT_EQ(Value(r.out, "trip_number"), "1");
-        EXPECT_EQ(Value(r.out, "count"), c.count);
-        EXPECT_EQ(Value(r.out, "duration_s"), c.duration_s);
-        EXPECT_EQ(Value(r.out, "distance_km"), c.distance_km);
-        EXPECT_EQ(Value(r.out, "warning"), "<missing>");
-        EXPECT_EQ(Deos(root.path()), std::vector<std::string>{std::string(c.base_name) + ".DEO"});
+        ASSERT_NO_FATAL_FAILURE(test::ExpectImportStores(root.path(), files.file(c.file), c));
     }
 }
 
@@ -108,11 +88,7 @@ TEST(CliImportFormats, RefusalsStoreNothing) {
               "<TrainingCenterDatabase><Trackpoint><Time>2014-07-05T10:00:00Z</Time>"
               "</Trackpoint><Trackpoint><Time>2014-07-05T10:00:09Z</Time></Trackpoint>"
               "</TrainingCenterDatabase>");
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<test::ImportRefusal> cases = {
         {{root.file("bare.tcx")}, "no trackpoint carries a distance"},
         // the distances come from the positions, but 12 s are too short for a trip
         {{test::ImportFixture("tcx/gpsbabel_course.tcx")}, "DATEN NICHT AUSWERTBAR"},
@@ -124,14 +100,9 @@ TEST(CliImportFormats, RefusalsStoreNothing) {
         {{root.file("ride.tcx"), "--no-stops"}, "--no-stops does not apply to .tcx files"},
         {{root.file("missing.hrm")}, "missing.hrm"},
     };
-    for (const Case& c : cases) {
+    for (const test::ImportRefusal& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        std::vector<std::string> args = {"import", "--rider", "ANNA"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const test::CliResult r = RunCli(root.path(), args);
-        EXPECT_EQ(r.code, cli::kExitFailure);
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_TRUE(Deos(root.path()).empty());
+        test::ExpectImportRefused(root.path(), c);
     }
 }
 

@@ -6,18 +6,11 @@
 namespace vx {
 namespace {
 
-void WriteCsv(const std::string& path, int samples) {
-    std::string text = "ZEIT,STRECKE,POWER\n";
-    for (int i = 1; i <= samples; ++i)
-        text += std::to_string(i) + "," + std::to_string(i * 0.01) + ",200,90,36,140,300,20,0,0\n";
-    test::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
 TEST(CliJoin, AppendsTheSecondTripAndErasesIt) {
     test::TempDir root;
     for (auto [name, samples] :
          {std::pair{"20140316_093015.csv", 120}, {"20140316_120000.csv", 80}}) {
-        WriteCsv(root.file(name), samples);
+        test::WriteCsvRide(root.file(name), samples);
         const test::CliResult r = test::RunCli(
             root.path(), {"import", root.file(name), "--dialect", "comma", "--rider", "ANNA"});
         ASSERT_EQ(r.code, 0) << r.err;

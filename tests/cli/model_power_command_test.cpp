@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "analysis/power_model_file.h"
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
@@ -13,25 +13,8 @@
 namespace vx {
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "velomatix-cli");
-    std::ostringstream out, err;
-    int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string Value(const std::string& out, const std::string& key) {
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
-    return "<missing>";
-}
+using test::RunCli;
+using test::Value;
 
 // A data root with a rider of 70 kg and a 200-record ride at 30 km/h on the flat.
 class ModelPowerCommand : public ::testing::Test {
@@ -71,7 +54,7 @@ class ModelPowerCommand : public ::testing::Test {
 };
 
 TEST_F(ModelPowerCommand, WritesTheCsvAndLeavesTheTrip) {
-    Result r = RunCli({"--data", dir_.path(), "model-power", deo_});
+    test::CliResult r = RunCli({"--data", dir_.path(), "model-power", deo_});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "samples"), "179");
     const double avg = std::stod(Value(r.out, "avg_model_power_w"));
@@ -86,7 +69,7 @@ TEST_F(ModelPowerCommand, WritesTheCsvAndLeavesTheTrip) {
 }
 
 TEST_F(ModelPowerCommand, ApplyWritesThePowerIntoTheTrip) {
-    Result r = RunCli({"--data", dir_.path(), "model-power", "--apply", deo_});
+    test::CliResult r = RunCli({"--data", dir_.path(), "model-power", "--apply", deo_});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "applied_samples"), "198");
     auto trip = Reread();
@@ -112,7 +95,7 @@ TEST_F(ModelPowerCommand, ParameterFileOfTheDataRootOrNamed) {
     EXPECT_GT(heavy, plain + 5);
     const std::string named = dir_.file("other.GRD");
     ASSERT_TRUE(WritePowerModelFile(named, PowerModelFile{}));
-    Result r = RunCli({"--data", dir_.path(), "model-power", deo_, "--params", named});
+    test::CliResult r = RunCli({"--data", dir_.path(), "model-power", deo_, "--params", named});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_DOUBLE_EQ(std::stod(Value(r.out, "avg_model_power_w")), plain);
 }
@@ -128,7 +111,7 @@ TEST_F(ModelPowerCommand, FailuresAreOneLine) {
              {"model-power", deo_, "--params", dir_.file("none.GRD")},
              {"model-power", deo_, "--params", dir_.file("short.GRD")}}) {
         args.insert(args.begin(), {"--data", dir_.path()});
-        Result r = RunCli(args);
+        test::CliResult r = RunCli(args);
         EXPECT_EQ(r.code, 2) << args.back();
         EXPECT_TRUE(r.out.empty()) << args.back();
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "analysis/evaluation_fixture.h"
 #include "cli/cli_run.h"
-#include "support/temp_dir.h"
-#include "trip/deo_file.h"
-#include "trip/paths.h"
-#include "trip/settings_file.h"
+#include "support/evaluation_root.h"
 
 namespace vx {
 namespace {
 
 using test::RunCli;
 using test::Value;
-
-std::vector<std::string> Values(const std::string& out, const std::string& key) {
-    std::istringstream in(out);
-    std::vector<std::string> values;
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ": ", 0) == 0) values.push_back(line.substr(key.size() + 2));
-    return values;
-}
-
-struct ScanRoot {
-    test::TempDir dir;
-    ScanRoot() {
-        Settings s = test::EvaluationSettings();
-        EXPECT_TRUE(WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s));
-    }
-    std::string Write(const std::string& name, const Trip& trip) {
-        Trip copy = trip;
-        EXPECT_TRUE(WriteTripPath(dir.file(name), copy));
-        return dir.file(name);
-    }
-};
 
 Trip Steady(int records, float power, int interval = 1) {
     Trip t = test::MakeTrip(records + 1, interval, [&](int, TripRecord& r) { r.power_w = power; });
@@ -44,7 +16,7 @@ Trip Steady(int records, float power, int interval = 1) {
 }
 
 TEST(CliScan, AboveProfileAndZonesOfTripFiles) {
-    ScanRoot root;
+    test::EvaluationRoot root;
     const std::string a = root.Write("20140316_0930150_ANNA.DEO", Steady(600, 250));
     const std::string b = root.Write(
         "20140317_0930150_ANNA.DEO",
@@ -52,7 +24,7 @@ TEST(CliScan, AboveProfileAndZonesOfTripFiles) {
 
     auto r = RunCli(root.dir.path(), {"scan", "above", a, "--smoothing", "3"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> above = Values(r.out, "above");
+    const std::vector<std::string> above = test::Values(r.out, "above");
     ASSERT_EQ(above.size(), 240u);
     EXPECT_EQ(above.front(), "260 0");
     EXPECT_EQ(above[10], "250 0");
@@ -61,7 +33,7 @@ TEST(CliScan, AboveProfileAndZonesOfTripFiles) {
 
     r = RunCli(root.dir.path(), {"scan", "profile", a, b});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> profile = Values(r.out, "profile");
+    const std::vector<std::string> profile = test::Values(r.out, "profile");
     EXPECT_EQ(profile.front(), "1 250");
     EXPECT_EQ(profile[1], "2 400");  // b's first record of 400 W, every 2 s
     EXPECT_EQ(profile[2], "3 250");  // only a has odd durations
@@ -77,7 +49,7 @@ TEST(CliScan, AboveProfileAndZonesOfTripFiles) {
 }
 
 TEST(CliScan, RefusesShortTripsAndBadOptions) {
-    ScanRoot root;
+    test::EvaluationRoot root;
     const std::string shorter = root.Write("20140316_0930150_ANNA.DEO", Steady(58, 200));
     const std::string hr = root.Write("20140317_0930151_ANNA.DEO", test::MakeTrip(200, 1, {}, 1));
     for (const std::vector<std::string>& args :
@@ -94,7 +66,7 @@ TEST(CliScan, RefusesShortTripsAndBadOptions) {
 }
 
 TEST(CliTotals, TimeWeightedTotalsOfListedTrips) {
-    ScanRoot root;
+    test::EvaluationRoot root;
     const std::string one = root.Write("20140316_0930150_ANNA.DEO", Steady(3600, 200));
     const std::string three = root.Write("20140317_0930150_ANNA.DEO", Steady(5400, 100, 2));
     auto r = RunCli(root.dir.path(), {"import-deo", one, three, "--rider", "ANNA"});

@@ -13,13 +13,6 @@
 namespace vx {
 namespace {
 
-void WriteCsv(const std::string& path, int samples) {
-    std::string text = "ZEIT,STRECKE,POWER\n";
-    for (int i = 1; i <= samples; ++i)
-        text += std::to_string(i) + "," + std::to_string(i * 0.01) + ",200,90,36,140,300,20,0,0\n";
-    test::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
 // Runs the velomatix-cli executable through the shell; its exit status.
 int Shell(const std::string& command) {
     const int status = std::system(command.c_str());
@@ -42,7 +35,7 @@ TEST(SharedList, TheProgramKeepsATripTheCliStoredMeanwhile) {
     if (!exe) GTEST_SKIP() << "VELOMATIX_CLI not set";
     test::TempDir root;
     for (const char* day : {"20140301", "20140302", "20140303"})
-        WriteCsv(root.file(std::string(day) + "_090000.csv"), 120);
+        test::WriteCsvRide(root.file(std::string(day) + "_090000.csv"), 120);
     ASSERT_EQ(Shell(ImportCommand(exe, root, "20140301_090000.csv")), 0);
     ASSERT_EQ(Shell(ImportCommand(exe, root, "20140302_090000.csv")), 0);
 
@@ -92,7 +85,7 @@ TEST(SharedList, TripsStoredAtOnceGetNumbersOfTheirOwn) {
     std::string command;
     for (int day = 1; day <= 4; ++day) {
         const std::string csv = "2014030" + std::to_string(day) + "_090000.csv";
-        WriteCsv(root.file(csv), 120);
+        test::WriteCsvRide(root.file(csv), 120);
         command += ImportCommand(exe, root, csv) + " & ";
     }
     std::filesystem::create_directories(root.file("DATA/ANNA"));

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "analysis/evaluation_fixture.h"
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
@@ -12,25 +12,8 @@
 namespace vx {
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "velomatix-cli");
-    std::ostringstream out, err;
-    int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string Value(const std::string& out, const std::string& key) {
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
-    return "<missing>";
-}
+using test::RunCli;
+using test::Value;
 
 // A data root with the evaluation settings and a 200-record climb at 1 s.
 struct SummaryRoot {
@@ -52,7 +35,7 @@ struct SummaryRoot {
 
 TEST(CliSummary, PrintsLinesRecordsAndRangeValues) {
     SummaryRoot root;
-    Result r = RunCli({"--data", root.dir.path(), "summary", root.deo});
+    test::CliResult r = RunCli({"--data", root.dir.path(), "summary", root.deo});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "L0"), "Total distance [km]     =   1.990         Time  00:03:20");
     EXPECT_EQ(Value(r.out, "L3"), "Power(INC 0 W/ EXC 0 W) =   250.0 / 250.0  max =   300.0");
@@ -104,7 +87,7 @@ TEST(CliSummary, PrintsLinesRecordsAndRangeValues) {
 
 TEST(CliSummary, SelectedRangeAndUnitsOfTheDataRoot) {
     SummaryRoot root(kUnitFeetMiles);
-    Result r =
+    test::CliResult r =
         RunCli({"--data", root.dir.path(), "summary", root.deo, "--first", "50", "--last", "150"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "L0"), "Select distance [miles] =   0.621         Time  00:01:40");
@@ -139,7 +122,7 @@ TEST(CliSummary, TemperatureWithoutSamplesPrintsAsMissing) {
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--data", dir.path(), "summary", deo};
         args.insert(args.end(), c.range.begin(), c.range.end());
-        Result r = RunCli(args);
+        test::CliResult r = RunCli(args);
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(Value(r.out, "avg_temperature_c").substr(0, 4), "0.99");
         EXPECT_EQ(Value(r.out, "range_avg_temperature_c").substr(0, 4), c.range_average);
@@ -147,7 +130,7 @@ TEST(CliSummary, TemperatureWithoutSamplesPrintsAsMissing) {
 
     for (TripRecord& r : trip.records) r.temperature_c = 0;
     ASSERT_TRUE(WriteTripPath(deo, trip));
-    Result r = RunCli({"--data", dir.path(), "summary", deo});
+    test::CliResult r = RunCli({"--data", dir.path(), "summary", deo});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "avg_temperature_c"), "-");
     EXPECT_EQ(Value(r.out, "range_avg_temperature_c"), "-");
@@ -168,12 +151,12 @@ TEST(CliSummary, UsageErrors) {
          }) {
         std::vector<std::string> a = {"--data", data};
         a.insert(a.end(), args.begin(), args.end());
-        Result r = RunCli(a);
+        test::CliResult r = RunCli(a);
         EXPECT_EQ(r.code, 2) << args.back();
         EXPECT_TRUE(r.out.empty());
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
-    Result r = RunCli({"summary", "--help"});
+    test::CliResult r = RunCli({"summary", "--help"});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("summary FILE.DEO [--first N] [--last M]"), std::string::npos);
 }

@@ -4,45 +4,21 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace vx {
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunCli(const std::string& root, std::vector<std::string> args) {
-    args.insert(args.begin(), {"velomatix-cli", "--data", root});
-    std::ostringstream out, err;
-    int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string Value(const std::string& out, const std::string& key) {
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
-    return "<missing>";
-}
-
-void WriteCsv(const std::string& path, int samples) {
-    std::string text = "ZEIT,STRECKE,POWER\n";
-    for (int i = 1; i <= samples; ++i)
-        text += std::to_string(i) + "," + std::to_string(i * 0.01) + ",200,90,36,140,300,20,0,0\n";
-    test::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
+using test::RunCli;
+using test::Value;
 
 TEST(CliTrips, ImportListExportEraseInAFreshDataRoot) {
     test::TempDir root;
     const std::string csv = root.file("20140316_093015.csv");
-    WriteCsv(csv, 120);
+    test::WriteCsvRide(csv, 120);
 
-    Result r = RunCli(root.path(), {"import", csv, "--dialect", "comma"});
+    test::CliResult r = RunCli(root.path(), {"import", csv, "--dialect", "comma"});
     EXPECT_EQ(r.code, 2);  // no rider named yet
     EXPECT_NE(r.err.find("--rider"), std::string::npos);
 
@@ -79,9 +55,9 @@ TEST(CliTrips, ImportListExportEraseInAFreshDataRoot) {
 
 TEST(CliTrips, RefusalsChangeNothing) {
     test::TempDir root;
-    WriteCsv(root.file("20140316_093015.csv"), 3);
-    WriteCsv(root.file("ride.csv"), 100);
-    Result r = RunCli(root.path(), {"list", "--rider", "ANNA"});
+    test::WriteCsvRide(root.file("20140316_093015.csv"), 3);
+    test::WriteCsvRide(root.file("ride.csv"), 100);
+    test::CliResult r = RunCli(root.path(), {"list", "--rider", "ANNA"});
     ASSERT_EQ(r.code, 0);
     const auto list = test::ReadBytes(root.file("DATA/ANNA/ANNA.T_L"));
     for (auto args : std::vector<std::vector<std::string>>{
@@ -107,11 +83,11 @@ TEST(CliTrips, RefusalsChangeNothing) {
 TEST(CliTrips, AnErasedTripComesBack) {
     test::TempDir root;
     const std::string csv = root.file("20140316_093015.csv");
-    WriteCsv(csv, 120);
+    test::WriteCsvRide(csv, 120);
     const std::vector<std::string> import = {"import", csv,       "--dialect",
                                              "comma",  "--rider", "ANNA"};
     ASSERT_EQ(RunCli(root.path(), import).code, 0);
-    Result r = RunCli(root.path(), import);
+    test::CliResult r = RunCli(root.path(), import);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("in the rider's trip list already"), std::string::npos) << r.err;
 
@@ -135,9 +111,9 @@ TEST(CliTrips, AnErasedTripComesBack) {
 // and erasing 7 then wiped another trip's summary.
 TEST(CliTrips, ImportsRefuseFileNamesThatWouldBreakAListLine) {
     test::TempDir root;
-    WriteCsv(root.file("20240401_080000.csv"), 120);
-    Result r = RunCli(root.path(), {"import", root.file("20240401_080000.csv"), "--rider", "ANNA",
-                                    "--dialect", "comma"});
+    test::WriteCsvRide(root.file("20240401_080000.csv"), 120);
+    test::CliResult r = RunCli(root.path(), {"import", root.file("20240401_080000.csv"), "--rider",
+                                             "ANNA", "--dialect", "comma"});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string good_deo = root.file("DATA/ANNA/20240401_0800000_c.DEO");
     const auto list = test::ReadBytes(root.file("DATA/ANNA/ANNA.T_L"));
@@ -153,7 +129,7 @@ TEST(CliTrips, ImportsRefuseFileNamesThatWouldBreakAListLine) {
         {"20240402_110000_..X", "\"..\""},
     };
     for (const auto& [stem, why] : names) {
-        WriteCsv(root.file(stem + ".csv"), 120);
+        test::WriteCsvRide(root.file(stem + ".csv"), 120);
         r = RunCli(root.path(),
                    {"import", root.file(stem + ".csv"), "--rider", "ANNA", "--dialect", "comma"});
         EXPECT_EQ(r.code, 2) << stem;
@@ -174,9 +150,9 @@ TEST(CliTrips, ImportsRefuseFileNamesThatWouldBreakAListLine) {
 
 TEST(CliTrips, MalformedListLinesAreReportedAndNeverTakenForATrip) {
     test::TempDir root;
-    WriteCsv(root.file("20240401_080000.csv"), 120);
-    Result r = RunCli(root.path(), {"import", root.file("20240401_080000.csv"), "--rider", "ANNA",
-                                    "--dialect", "comma"});
+    test::WriteCsvRide(root.file("20240401_080000.csv"), 120);
+    test::CliResult r = RunCli(root.path(), {"import", root.file("20240401_080000.csv"), "--rider",
+                                             "ANNA", "--dialect", "comma"});
     ASSERT_EQ(r.code, 0) << r.err;
     // a list left by an older version: its import wrote the file name with ";" into a line
     const std::string text =

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "diary/analysis_buttons.h"
 #include "diary/block_selection.h"
 #include "diary/csv_conversion.h"
-#include "diary/marked_entries.h"
+#include "diary/diary_model.h"
+#include "diary/selected_trips.h"
 #include "diary_fixture.h"
 #include "trip/attachment_paths.h"
 #include "trip/file_io.h"
@@ -12,14 +14,19 @@
 namespace vx {
 namespace {
 
+// The lines the export commands work on: the marked entries in table order, lines too short
+// to name a trip left out.
 TEST(MarkedEntries, TableOrderAndShortLinesLeftOut) {
     test::DiaryFixture f;
     f.SetLines({"20140301_080000_0_ANNA;001;", "20140302_080000_0_ANNA;002;", "short;004;",
                 "20140303_080000_0_ANNA;003;"});
-    const std::vector<int> order{3, 2, 1, 0};  // sorted descending
-    const DiaryMarks marks{true, false, true, true};
+    DiaryModel m;
+    m.Activate(f.trips, f.settings, *f.trip, true);
+    m.Sort(SortKey::Date, false, f.trips, f.settings);  // sorted descending
+    m.SetMarks({true, false, true, true});
+    EXPECT_EQ(m.MarkedLines(f.trips.list).size(), 3u);
     EXPECT_EQ(
-        CollectMarkedEntries(f.trips.list, order, marks),
+        SelectedTripLines(m.MarkedLines(f.trips.list)),
         (std::vector<std::string>{"20140303_080000_0_ANNA;003;", "20140301_080000_0_ANNA;001;"}));
 }
 

@@ -1,10 +1,12 @@
-// Trips built sample by sample for the curve tests.
+// Trips built sample by sample for the curve tests, and such a trip shown by a view model.
 #pragma once
 
 #include <functional>
 #include <memory>
 
+#include "trip/settings.h"
 #include "trip/trip.h"
+#include "views/trip_view_model.h"
 
 namespace vx::test {
 
@@ -27,5 +29,17 @@ inline std::unique_ptr<Trip> CurveTrip(std::int32_t count,
     }
     return trip;
 }
+
+// A trip shown by a view model: Show opens it with an image of the given size in pixels.
+struct CurveView {
+    std::unique_ptr<Trip> trip;
+    Settings settings = DefaultSettings();
+    std::unique_ptr<TripViewModel> view;
+    void Show(int image_width, int image_height) {
+        view = std::make_unique<TripViewModel>(*trip, settings);
+        view->Open();
+        view->SetImageSize(image_width, image_height);
+    }
+};
 
 }  // namespace vx::test

@@ -9,16 +9,11 @@
 namespace vx {
 namespace {
 
-struct Fixture {
-    std::unique_ptr<Trip> trip;
-    Settings settings = DefaultSettings();
-    std::unique_ptr<TripViewModel> view;
+struct Fixture : test::CurveView {
     explicit Fixture(const std::function<void(int, TripRecord&)>& fill, int count = 1201) {
         trip = test::CurveTrip(count, fill);
         trip->records[0].power_w = 250;
-        view = std::make_unique<TripViewModel>(*trip, settings);
-        view->Open();
-        view->SetImageSize(1265, 475);  // W = 1200, H = 400
+        Show(1265, 475);  // W = 1200, H = 400
     }
     const DisplayScene& Displays() { return view->Scene().displays; }
 };

@@ -13,15 +13,10 @@
 namespace vx {
 namespace {
 
-struct Fixture {
-    std::unique_ptr<Trip> trip;
-    Settings settings = DefaultSettings();
-    std::unique_ptr<TripViewModel> view;
+struct Fixture : test::CurveView {
     explicit Fixture(const std::function<void(int, TripRecord&)>& fill, int count = 3601) {
         trip = test::CurveTrip(count, fill);
-        view = std::make_unique<TripViewModel>(*trip, settings);
-        view->Open();
-        view->SetImageSize(3665, 475);  // W = 3600: one pixel per sample
+        Show(3665, 475);  // W = 3600: one pixel per sample
     }
     int X(std::int32_t sample) const { return 35 + sample - 1; }
 };

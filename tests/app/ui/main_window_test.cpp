@@ -15,6 +15,7 @@
 #include "app/ui/help_window.h"
 #include "app/ui/language.h"
 #include "app/ui/tform1.h"
+#include "support/ride_file.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/message_text.h"
@@ -86,16 +87,6 @@ void Type(QLineEdit* field, const QString& text) {
 
 int CountInfo(const TForm1& w, const QString& text) {
     return static_cast<int>(w.LB_INFO->findItems(text, Qt::MatchContains).size());
-}
-
-void WriteRideFile(const std::string& path, int records) {
-    auto trip = std::make_unique<Trip>();
-    trip->count = records;
-    for (int i = 1; i < records; ++i) {
-        trip->records[static_cast<std::size_t>(i)].time_s = i;
-        trip->records[static_cast<std::size_t>(i)].distance_km = i * 0.01f;
-    }
-    QVERIFY(WriteTripPath(path, *trip));
 }
 
 }  // namespace
@@ -279,7 +270,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(opened, 2);
         // the DEO import opens the diary once it has stored a trip
         const std::string deo = s.dir.file("20140320_093015_X.DEO");
-        WriteRideFile(deo, 100);
+        test::WriteRideFile(deo, 100);
         w.chooseDeoFiles = [&](const QString&) { return QStringList{QString::fromStdString(deo)}; };
         QTest::mouseClick(w.SB_DEO_DB, Qt::LeftButton);
         QCOMPARE(opened, 3);
@@ -576,8 +567,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.lastMessage(), QStringLiteral("El peso no es un número."));
         // DEO import: a file not named like a trip, then the same trip twice
         const std::string bad = s.dir.file("ride.DEO"), good = s.dir.file("20140316_093015_X.DEO");
-        WriteRideFile(bad, 100);
-        WriteRideFile(good, 100);
+        test::WriteRideFile(bad, 100);
+        test::WriteRideFile(good, 100);
         w.chooseDeoFiles = [&](const QString&) {
             return QStringList{QString::fromStdString(bad), QString::fromStdString(good)};
         };

@@ -10,6 +10,7 @@
 #include "app/ui/application.h"
 #include "app/ui/tform1.h"
 #include "import/srm_writer.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
 #include "trip/file_io.h"
 #include "trip/settings_file.h"
@@ -25,9 +26,7 @@ struct Root {
     test::TempDir dir;
 
     Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
+        Settings s = test::AnnaSettings();
         WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
     }
 

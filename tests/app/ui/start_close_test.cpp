@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/ui/application.h"
 #include "app/ui/tform1.h"
+#include "support/ride_file.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/settings_file.h"
@@ -17,16 +18,6 @@
 using namespace vx;
 
 namespace {
-
-void WriteRide(const std::string& path, int records) {
-    auto trip = std::make_unique<Trip>();
-    trip->count = records;
-    for (int i = 1; i < records; ++i) {
-        trip->records[static_cast<std::size_t>(i)].time_s = i;
-        trip->records[static_cast<std::size_t>(i)].distance_km = i * 0.01f;
-    }
-    QVERIFY(WriteTripPath(path, *trip));
-}
 
 std::unique_ptr<TForm1> Open(AppState& app, const std::string& base, const std::string& start) {
     Settings s = DefaultSettings();
@@ -68,8 +59,8 @@ class StartCloseTest : public QObject {
   private Q_SLOTS:
     void startFileOfSixtyRecordsIsOpened() {
         test::TempDir dir;
-        WriteRide(dir.file("ride 60.DEO"), 60);
-        WriteRide(dir.file("ride59.DEO"), 59);
+        test::WriteRideFile(dir.file("ride 60.DEO"), 60);
+        test::WriteRideFile(dir.file("ride59.DEO"), 59);
         struct Case {
             std::string arg;
             bool opens;
@@ -109,7 +100,7 @@ class StartCloseTest : public QObject {
     void renderNeedsNoDisplay() {
         // the built program, started without a display and without a chosen platform
         test::TempDir dir;
-        WriteRide(dir.file("ride.DEO"), 600);
+        test::WriteRideFile(dir.file("ride.DEO"), 600);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));

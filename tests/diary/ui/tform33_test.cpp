@@ -10,6 +10,7 @@
 #include "diary/ui/calendar_pie.h"
 #include "diary/ui/tform3.h"
 #include "diary/ui/tform33.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
 #include "trip/settings_file.h"
 #include "trip/trip_list.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kTrips = 999;
 
-struct Calendar {
-    test::TempDir dir;
-    AppState app;
+struct Calendar : test::AnnaRoot {
     TForm9 help;
     std::unique_ptr<TForm1> main;
     std::unique_ptr<TForm3> diary;
@@ -32,14 +31,7 @@ struct Calendar {
     TForm10 pie_window;
     double first = SerialDate(2014, 1, 15);
 
-    Calendar() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.riders[0].weight_kg = 70;
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
+    Calendar() : AnnaRoot(test::AnnaWithBikeZones(70)) {
         // one trip a day for 999 days, every fifth a run; the summaries are in the store
         for (int n = 1; n <= kTrips; ++n) {
             const CivilDate d = CivilDateOf(first + n - 1);

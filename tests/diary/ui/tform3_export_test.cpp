@@ -9,52 +9,35 @@
 
 #include "app/startup.h"
 #include "diary/ui/tform3.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
-#include "trip/settings_file.h"
 #include "trip/trip_list.h"
 
 using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+// ANNA's settings with dates as 03/11/2014 and times with AM and PM.
+Settings UsDatesAndAmPm() {
+    Settings s = test::AnnaWithBikeZones();
+    s.unit_flags = kUnitUsDate | kUnitAmPm;
+    return s;
+}
+
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
-    Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        s.unit_flags = kUnitUsDate | kUnitAmPm;
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        for (int k = 0; k < 3; ++k) StoreRide(k);
+    Root() : AnnaRoot(UsDatesAndAmPm()) {
+        // ride k of 20 + 10 k minutes on the 11th, 12th and 13th of March, started 14:30
+        for (int k = 0; k < 3; ++k)
+            test::StoreRide(app, {.day = 11 + k,
+                                  .minutes = 20 + 10 * k,
+                                  .power_w = 180.0f + 20 * k,
+                                  .start = "143015"});
         diary = std::make_unique<TForm3>(app);
         diary->resize(1300, 700);
     }
-    // Ride k of 20 + 10 k minutes on the 11th, 12th and 13th of March, started 14:30.
-    void StoreRide(int k) {
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = (20 + 10 * k) * 60 + 1;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.distance_km = i * 0.008f;
-            r.power_w = 180 + 20 * k;
-            r.cadence_rpm = 90;
-            r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_143015__ANNA", k + 1);
-        StoreNewTrip(app.trips, app.settings, t, base, 0);
-    }
-    void ClickDate(int row) const {
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(diary->table->index(row, 0)).center());
-    }
+    void ClickDate(int row) const { test::ClickCell(*diary, row, 0); }
     QString Message() const { return diary->L_MSG->text(); }
 };
 

@@ -3,11 +3,10 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/startup.h"
 #include "diary/ui/tform3.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
-#include "trip/deo_file.h"
-#include "trip/settings_file.h"
 #include "trip/trip_list.h"
 #include "views/ui/tform40.h"
 
@@ -15,71 +14,31 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm40> table;
     Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        for (int k = 0; k < 3; ++k) StoreRide(k);
+        // rides of 20, 60 and 40 minutes on the 11th, 12th and 13th of March; the second
+        // starts 300 m higher
+        const int minutes[] = {20, 60, 40};
+        for (int k = 0; k < 3; ++k)
+            test::StoreRide(app, {.day = 11 + k,
+                                  .minutes = minutes[k],
+                                  .power_w = 180.0f + 20 * k,
+                                  .vary = [k](int i, TripRecord& r) {
+                                      r.altitude_m =
+                                          200.0f + 300.0f * k + static_cast<float>(i % 10);
+                                  }});
         diary = std::make_unique<TForm3>(app);
         diary->resize(1300, 700);
         table = std::make_unique<TForm40>(app);
         diary->openTableToSave = [this](const QString& title) { table->showTable(title, 1, true); };
     }
-    // Ride k (0..2) of 20, 60 and 40 minutes on the 11th, 12th and 13th of March; the second
-    // starts 300 m higher.
-    void StoreRide(int k) {
-        const int minutes[] = {20, 60, 40};
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = minutes[k] * 60 + 1;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.distance_km = i * 0.008f;
-            r.altitude_m = 200.0f + 300.0f * k + static_cast<float>(i % 10);
-            r.power_w = 180 + 20 * k;
-            r.cadence_rpm = 90;
-            r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-        StoreNewTrip(app.trips, app.settings, t, base, 0);
-    }
-    int RowWithDate(const char* day) const {
-        const DiaryGrid& g = diary->diary().grid();
-        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
-            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
-        return -1;
-    }
-    void Click(int row, int column) const {
-        const QModelIndex cell = diary->table->index(row, column);
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(cell).center());
-    }
-    std::string FileOf(const std::string& base) const {
-        return app.trips.paths.rider_folder + "/" + base + ".DEO";
-    }
-    std::int32_t CountOnDisk(const std::string& path) const {
-        Trip t;
-        return ReadTripPath(path, t, app.settings.current_zones()) ? t.count : -1;
-    }
+    int RowWithDate(const char* day) const { return test::RowWithDate(*diary, day); }
+    void Click(int row, int column) const { test::ClickCell(*diary, row, column); }
+    std::string FileOf(const std::string& base) const { return test::FileOf(app, base); }
+    std::int32_t CountOnDisk(const std::string& path) const { return test::CountOnDisk(app, path); }
 };
-
-RiderTrips TripsOnDisk(const AppState& app) {
-    RiderTrips on_disk;
-    on_disk.paths = app.trips.paths;
-    LoadTripList(on_disk, false, nullptr);
-    return on_disk;
-}
 
 }  // namespace
 
@@ -110,7 +69,7 @@ class TForm3JoinTest : public QObject {
         const std::int32_t joined = 1201 + 3601 - 1;
         QCOMPARE(r.CountOnDisk(r.FileOf(a)), joined);
         QCOMPARE(r.CountOnDisk(r.FileOf(b)), 3601);
-        const RiderTrips on_disk = TripsOnDisk(r.app);
+        const RiderTrips on_disk = test::TripsOnDisk(r.app);
         QCOMPARE(on_disk.list.entry_count(), std::size_t(2));
         QCOMPARE(BaseNameOfLine(on_disk.list.lines[0]), a);
         QVERIFY(!r.app.trips.list.modified);

@@ -6,9 +6,10 @@
 #include "app/startup.h"
 #include "app/ui/language.h"
 #include "diary/ui/tform3.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
-#include "trip/settings_file.h"
 #include "trip/trip_list.h"
 #include "views/ui/tform30.h"
 
@@ -16,17 +17,9 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     explicit Root(int rides_before_opening = 3) {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
         for (int k = 0; k < rides_before_opening; ++k) StoreRide(k);
         diary = std::make_unique<TForm3>(app);
         diary->resize(1300, 700);
@@ -35,36 +28,14 @@ struct Root {
     // Ride k (0..2) of 20, 60 and 40 minutes on the 11th, 12th and 13th of March.
     void StoreRide(int k) {
         const int minutes[] = {20, 60, 40};
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = minutes[k] * 60 + 1;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.distance_km = i * 0.008f;
-            r.power_w = 180 + 20 * k;
-            r.cadence_rpm = 90;
-            r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-        StoreNewTrip(app.trips, app.settings, t, base, 0);
+        test::StoreRide(app, {.day = 11 + k, .minutes = minutes[k], .power_w = 180.0f + 20 * k});
     }
-    int RowWithDate(const char* day) const {
-        const DiaryGrid& g = diary->diary().grid();
-        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
-            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
-        return -1;
-    }
+    int RowWithDate(const char* day) const { return test::RowWithDate(*diary, day); }
     QModelIndex Cell(int row, DiaryColumn c) const {
         return diary->table->index(row, *diary->diary().grid().GridColumnOf(c));
     }
     // The mouse on the real cell, as the user clicks it.
-    void Click(const QModelIndex& cell) const {
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(cell).center());
-    }
+    void Click(const QModelIndex& cell) const { test::ClickCell(*diary, cell); }
     // A double click: the first click, then Qt Test's double-click event on the same cell.
     void DoubleClick(const QModelIndex& cell) const {
         QWidget* v = diary->SG_DB->viewport();
@@ -72,22 +43,11 @@ struct Root {
         QTest::mouseClick(v, Qt::LeftButton, {}, at);
         QTest::mouseDClick(v, Qt::LeftButton, {}, at);
     }
-    std::string FileOf(const char* base) const {
-        return app.trips.paths.rider_folder + "/" + base + ".DEO";
-    }
+    std::string FileOf(const char* base) const { return test::FileOf(app, base); }
     std::int32_t CountOnDisk(const char* base) const {
-        Trip t;
-        return ReadTripPath(FileOf(base), t, app.settings.current_zones()) ? t.count : -1;
+        return test::CountOnDisk(app, FileOf(base));
     }
 };
-
-// The trip list and summary store as a fresh start reads them from disk.
-RiderTrips TripsOnDisk(const AppState& app) {
-    RiderTrips on_disk;
-    on_disk.paths = app.trips.paths;
-    LoadTripList(on_disk, false, nullptr);
-    return on_disk;
-}
 
 }  // namespace
 
@@ -366,7 +326,7 @@ class TForm3Test : public QObject {
         QCOMPARE(r.diary->diary().grid().entry_count, std::size_t(3));
 
         r.diary->close();
-        const RiderTrips disk = TripsOnDisk(r.app);
+        const RiderTrips disk = test::TripsOnDisk(r.app);
         QCOMPARE(disk.list.entry_count(), std::size_t(3));
         std::string manual;
         bool noted = false, erased = true;

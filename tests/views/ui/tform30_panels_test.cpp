@@ -6,6 +6,7 @@
 #include "app/ui/help_window.h"
 #include "app/ui/language.h"
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "views/ui/tform30.h"
@@ -14,19 +15,12 @@ using namespace vx;
 
 namespace {
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    std::unique_ptr<TForm30> view;
-    std::string path;
+struct Session : test::TripViewRoot {
     int diary_opened = 0;
     std::vector<std::string> statistics_of;
 
     explicit Session(bool from_diary) {
-        app.base = dir.path();
-        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
         InstallHelpPages(app.trips.paths);
-        path = dir.file("ride.DEO");
         auto ride = std::make_unique<Trip>();
         ride->count = 3601;
         for (int i = 1; i < ride->count; ++i) {
@@ -40,11 +34,7 @@ struct Session {
         std::snprintf(ride->note.data(), ride->note.size(), "hill repeats");
         ride->header().flags() |= kNoteFlag;
         ride->note_present = true;
-        WriteTripPath(path, *ride);
-        app.current_trip.Load(path, [&](Trip& t) {
-            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
-        });
-        view = std::make_unique<TForm30>(app);
+        OpenView(*ride);
         view->openDiary = [this] { ++diary_opened; };
         view->openDiaryStatistics = [this](const std::string& p) { statistics_of.push_back(p); };
         view->showTrip(QStringLiteral("ride"), from_diary);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "views/clip_file.h"
@@ -38,20 +39,9 @@ QByteArray FileBytes(const std::string& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    std::unique_ptr<TForm30> view;
-    std::string path;
+struct Session : test::TripViewRoot {
     Session() {
-        app.base = dir.path();
-        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
-        path = dir.file("ride.DEO");
-        WriteTripPath(path, *Ride());
-        app.current_trip.Load(path, [&](Trip& t) {
-            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
-        });
-        view = std::make_unique<TForm30>(app);
+        OpenView(*Ride());
         view->showTrip(QStringLiteral("ride"), false);
     }
     TripViewModel& model() { return view->model(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "views/ui/tform30.h"
@@ -31,33 +32,15 @@ void FillRide(Trip& t, int samples) {
     }
 }
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    std::unique_ptr<TForm30> view;
-    std::string path;
+struct Session : test::TripViewRoot {
     Session() {
-        app.base = dir.path();
-        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
-        path = dir.file("ride.DEO");
         auto ride = std::make_unique<Trip>();
         FillRide(*ride, 7200);
-        WriteTripPath(path, *ride);
-        app.current_trip.Load(path, [&](Trip& t) {
-            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
-        });
-        view = std::make_unique<TForm30>(app);
+        OpenView(*ride);
         view->resize(1200, 700);
         view->showTrip(QStringLiteral("ride"), false);
     }
 };
-
-// A mouse move as the window system delivers it, buttons up.
-void Move(QWidget* w, QPoint pos) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 }  // namespace
 
@@ -96,7 +79,7 @@ class TForm30Test : public QObject {
         QTest::mouseClick(s.view->SB_ZV, Qt::LeftButton);
         QCOMPARE(m.interaction(), Interaction::ZoomStart);
         const int x1 = 35 + (s.view->Show1->width() - 65) / 4;
-        Move(s.view->Show1, QPoint(x1, 200));
+        test::MoveMouse(s.view->Show1, QPoint(x1, 200));
         QVERIFY(s.view->S_Time->text().startsWith(QStringLiteral("T=00:")));
         QTest::mouseClick(s.view->Show1, Qt::LeftButton, {}, QPoint(x1, 200));
         QCOMPARE(m.interaction(), Interaction::ZoomEnd);
@@ -150,7 +133,7 @@ class TForm30Test : public QObject {
         s.view->Show1->image();
         const int before = s.view->Show1->scenePaints();
         for (int x = 100; x < 600; x += 50) {
-            Move(s.view->Show1, QPoint(x, 300));
+            test::MoveMouse(s.view->Show1, QPoint(x, 300));
             s.view->Show1->image();
         }
         QCOMPARE(s.view->Show1->scenePaints(), before);

@@ -8,10 +8,12 @@
 #include "app/startup.h"
 #include "app/ui/help_window.h"
 #include "diary/ui/tform3.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
-#include "trip/settings_file.h"
 #include "trip/trip_store.h"
 #include "views/ui/tform30.h"
 #include "views/ui/tform31.h"
@@ -20,18 +22,10 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm31> compare;
     Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
         for (int k = 0; k < 3; ++k) StoreRide(k, 1);
         StoreRide(3, 2);
         diary = std::make_unique<TForm3>(app);
@@ -46,41 +40,20 @@ struct Root {
     // 240 W; the last one recorded every 2 s.
     void StoreRide(int k, int interval) {
         const int minutes[] = {20, 60, 40, 30};
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = minutes[k] * 60 / interval + 1;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i * interval;
-            r.distance_km = i * interval * 0.008f;
-            r.power_w = 180 + 20 * k;
-            r.cadence_rpm = 90;
-            r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
-            r.altitude_m = 200 + 50 * k + (i % 600) * 0.1f;
-            if (i == 300) r.pause_s = 95;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-        StoreNewTrip(app.trips, app.settings, t, base, 0);
-    }
-    int RowWithDate(const char* day) const {
-        const DiaryGrid& g = diary->diary().grid();
-        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
-            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
-        return -1;
+        test::StoreRide(app, {.day = 11 + k,
+                              .minutes = minutes[k],
+                              .power_w = 180.0f + 20 * k,
+                              .interval_s = interval,
+                              .vary = [k](int i, TripRecord& r) {
+                                  r.altitude_m = 200 + 50 * k + (i % 600) * 0.1f;
+                                  if (i == 300) r.pause_s = 95;
+                              }});
     }
     // A click in a row's date cell marks it.
-    void Mark(const char* day) const {
-        const QModelIndex cell = diary->table->index(RowWithDate(day), 0);
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(cell).center());
-    }
+    void Mark(const char* day) const { test::ClickCell(*diary, test::RowWithDate(*diary, day), 0); }
     // A click in another cell of the row unmarks it.
     void Unmark(const char* day) const {
-        const QModelIndex cell = diary->table->index(RowWithDate(day), 2);
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(cell).center());
+        test::ClickCell(*diary, test::RowWithDate(*diary, day), 2);
     }
     std::string FileOf(const char* day) const {
         return app.trips.paths.rider_folder + "/201403" + day + "_0930150_ANNA.DEO";
@@ -95,13 +68,6 @@ struct Root {
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A mouse move as the window system delivers it, buttons up.
-void Move(QWidget* w, QPoint pos) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 void Shot(QWidget* w, const char* name) {
@@ -136,7 +102,7 @@ class TForm31Test : public QObject {
         QTest::mouseClick(r.compare->SB_ZI, Qt::LeftButton);
         QVERIFY(m.range().first < 1100 && m.range().end > 1100);
         const int x = r.X(1100);
-        Move(r.compare->Show2, QPoint(x, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x, 200));
         QString text = r.compare->S_Diff->text();
         QVERIFY2(text.contains(QStringLiteral("TRIP1 00:18:20   TRIP2 00:18:20")),
                  qPrintable(text));
@@ -148,7 +114,7 @@ class TForm31Test : public QObject {
         QTest::mouseClick(r.compare->E_dt2, Qt::LeftButton);
         QVERIFY(!r.compare->E_dt2->isVisible());
         QCOMPARE(m.dt2(), 30);
-        Move(r.compare->Show2, QPoint(x, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x, 200));
         text = r.compare->S_Diff->text();
         QVERIFY2(text.contains(QStringLiteral("TRIP1 00:18:20   TRIP2 00:18:50")),
                  qPrintable(text));
@@ -160,7 +126,7 @@ class TForm31Test : public QObject {
         QVERIFY(r.compare->ZG_BY->isVisible());
         QTest::mouseClick(r.compare->SB_PA, Qt::LeftButton);
         QTest::mouseClick(r.compare->SB_TP, Qt::LeftButton);
-        Move(r.compare->Show2, QPoint(x, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x, 200));
         QVERIFY(r.compare->S_Diff->text().contains(QStringLiteral("140.0 / 140.0 (+0.00)")));
         // a text in the field reads as 0
         QTest::keyClick(r.compare.get(), Qt::Key_F4);
@@ -204,10 +170,10 @@ class TForm31Test : public QObject {
         // the section 600 .. 900 lies in both trips
         QTest::mouseClick(r.compare->SB_AT, Qt::LeftButton);
         const int x0 = r.X(600), x1 = r.X(900);
-        Move(r.compare->Show2, QPoint(x0, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x0, 200));
         QVERIFY(r.compare->S_time->text().startsWith(QStringLiteral("00:")));
         QTest::mouseClick(r.compare->Show2, Qt::LeftButton, {}, QPoint(x0, 200));
-        Move(r.compare->Show2, QPoint(x1, 200));
+        test::MoveMouse(r.compare->Show2, QPoint(x1, 200));
         QVERIFY(r.compare->S_STime->text().startsWith(QStringLiteral("dT=00:0")));
         QTest::mouseClick(r.compare->Show2, Qt::LeftButton, {}, QPoint(x1, 200));
         QVERIFY(r.compare->ZDP->isVisible());
@@ -302,9 +268,7 @@ class TForm31Test : public QObject {
         view.resize(1200, 700);
         r.diary->openTripView = [&](const QString& title) { view.showTrip(title, true); };
         // the 40-minute ride in the view, with a changed power axis waiting for the close
-        const QModelIndex row13 = r.diary->table->index(r.RowWithDate("13.03.2014"), 2);
-        QTest::mouseClick(r.diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          r.diary->SG_DB->visualRect(row13).center());
+        test::ClickCell(*r.diary, test::RowWithDate(*r.diary, "13.03.2014"), 2);
         QTest::mouseClick(r.diary->SB_GRAF, Qt::LeftButton);
         QVERIFY(view.isVisible());
         QTest::mouseClick(view.SK[1], Qt::LeftButton);

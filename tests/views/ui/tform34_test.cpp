@@ -9,8 +9,9 @@
 #include "app/ui/tform1.h"
 #include "diary/ui/tform3.h"
 #include "diary/ui/tform33.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
-#include "trip/settings_file.h"
 #include "trip/trip_list.h"
 #include "trip/trip_store.h"
 #include "views/ui/tform34.h"
@@ -19,9 +20,7 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     TForm9 help;
     std::unique_ptr<TForm1> main;
     std::unique_ptr<TForm3> diary;
@@ -29,12 +28,6 @@ struct Root {
     std::unique_ptr<TForm34> charts;
 
     Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
         StoreRide(0, true);
         StoreRide(1, false);
         main = std::make_unique<TForm1>(app, &help);
@@ -57,22 +50,15 @@ struct Root {
     // Ride k on Tuesday 11 (k = 0) or Wednesday 12 March 2014, 30 minutes: power, cadence and
     // speed rising over the ride, a hill in the middle; heart rate only when asked for.
     void StoreRide(int k, bool heart_rate) {
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = 1801;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.distance_km = i * 0.008f;
-            r.power_w = 100.0f + static_cast<float>(i % 300);
-            r.cadence_rpm = 70.0f + static_cast<float>(i % 30);
-            r.speed_kmh = 20.0f + static_cast<float>(i % 20);
-            r.altitude_m = 300.0f + 100.0f * std::sin(3.14159f * static_cast<float>(i) / 1800);
-            r.heart_rate_bpm = heart_rate ? 120.0f + static_cast<float>(i % 40) : 0.0f;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-        StoreNewTrip(app.trips, app.settings, t, base, 0);
+        test::StoreRide(
+            app, {.day = 11 + k, .minutes = 30, .vary = [heart_rate](int i, TripRecord& r) {
+                      r.power_w = 100.0f + static_cast<float>(i % 300);
+                      r.cadence_rpm = 70.0f + static_cast<float>(i % 30);
+                      r.speed_kmh = 20.0f + static_cast<float>(i % 20);
+                      r.altitude_m =
+                          300.0f + 100.0f * std::sin(3.14159f * static_cast<float>(i) / 1800);
+                      r.heart_rate_bpm = heart_rate ? 120.0f + static_cast<float>(i % 40) : 0.0f;
+                  }});
     }
     void Shot(QWidget& w, const char* name) const {
         QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
@@ -102,9 +88,7 @@ class TForm34Test : public QObject {
         QTest::mouseClick(r.main->SB_DB, Qt::LeftButton);
         QVERIFY(r.diary->isVisible());
         // the first ride's row, then a right click on "Auswertung"
-        const QModelIndex cell = r.diary->table->index(kDiaryFirstEntryRow, 3);
-        QTest::mouseClick(r.diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          r.diary->SG_DB->visualRect(cell).center());
+        test::ClickCell(*r.diary, kDiaryFirstEntryRow, 3);
         QTest::mouseClick(r.diary->SB_AW, Qt::RightButton);
         TForm34& c = *r.charts;
         QVERIFY(c.isVisible());
@@ -163,9 +147,7 @@ class TForm34Test : public QObject {
         r.Shot(c, "chart_panel_bands.png");
 
         // the second ride has no heart rate: all its time lies in the lowest class
-        const QModelIndex second = r.diary->table->index(kDiaryFirstEntryRow + 1, 3);
-        QTest::mouseClick(r.diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          r.diary->SG_DB->visualRect(second).center());
+        test::ClickCell(*r.diary, kDiaryFirstEntryRow + 1, 3);
         QTest::mouseClick(r.diary->SB_AW, Qt::RightButton);
         QVERIFY(c.windowTitle().startsWith(QStringLiteral("12.03.2014")));
         QCOMPARE(c.Ch_LU->barCount(), 1);

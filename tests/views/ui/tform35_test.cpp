@@ -12,8 +12,9 @@
 #include "diary/ui/calendar_diary_link.h"
 #include "diary/ui/tform3.h"
 #include "diary/ui/tform33.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
-#include "trip/settings_file.h"
 #include "trip/trip_list.h"
 #include "views/long_term_axes.h"
 #include "views/ui/dated_bar_chart.h"
@@ -27,9 +28,7 @@ namespace {
 
 // Three rides of 20, 40 and 60 minutes at 29 km/h on 11, 12 and 13 March 2014, stored as the
 // program stores them; every window wired as the program wires them.
-struct Program {
-    test::TempDir dir;
-    AppState app;
+struct Program : test::AnnaRoot {
     TForm9 help;
     std::unique_ptr<TForm1> main;
     std::unique_ptr<TForm3> diary;
@@ -40,32 +39,14 @@ struct Program {
     std::vector<std::pair<int, std::string>> chart_panels;
     std::vector<int> help_pages;
 
-    Program() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.riders[0].weight_kg = 70;
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
+    Program() : AnnaRoot(test::AnnaWithBikeZones(70)) {
         const int minutes[] = {20, 40, 60};
-        for (int k = 0; k < 3; ++k) {
-            Trip& t = *app.trip;
-            t.resetForImport();
-            t.count = minutes[k] * 60 + 1;
-            for (int i = 1; i < t.count; ++i) {
-                TripRecord& r = t.records[static_cast<std::size_t>(i)];
-                r.time_s = i;
-                r.distance_km = i * 29.0f / 3600;
-                r.power_w = 180 + 20 * k;
-                r.cadence_rpm = 90;
-                r.speed_kmh = 29;
-                r.heart_rate_bpm = 140;
-            }
-            char base[40];
-            std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-            StoreNewTrip(app.trips, app.settings, t, base, 0);
-        }
+        for (int k = 0; k < 3; ++k)
+            test::StoreRide(
+                app, {.day = 11 + k,
+                      .minutes = minutes[k],
+                      .power_w = 180.0f + 20 * k,
+                      .vary = [](int i, TripRecord& r) { r.distance_km = i * 29.0f / 3600; }});
         main = std::make_unique<TForm1>(app, &help);
         diary = std::make_unique<TForm3>(app);
         calendar = std::make_unique<TForm33>(app);
@@ -190,10 +171,8 @@ class TForm35Test : public QObject {
         p.diary->openFromMainWindow();
         p.diary->show();
         QVERIFY(QTest::qWaitForWindowExposed(p.diary.get()));
-        for (int row = kDiaryFirstEntryRow; row < kDiaryFirstEntryRow + 3; ++row) {
-            const QRect cell = p.diary->SG_DB->visualRect(p.diary->table->index(row, 0));
-            QTest::mouseClick(p.diary->SG_DB->viewport(), Qt::LeftButton, {}, cell.center());
-        }
+        for (int row = kDiaryFirstEntryRow; row < kDiaryFirstEntryRow + 3; ++row)
+            test::ClickCell(*p.diary, row, 0);
         QTest::mouseClick(p.diary->SB_STAT, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(p.evaluation.get()));
         QVERIFY(p.evaluation->SB_G6->isEnabled());

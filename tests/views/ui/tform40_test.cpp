@@ -5,9 +5,10 @@
 
 #include "app/startup.h"
 #include "diary/ui/tform3.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
-#include "trip/settings_file.h"
 #include "views/table_cells.h"
 #include "views/ui/tform40.h"
 
@@ -15,34 +16,14 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm40> table;
     std::string file;
-    Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = 601;  // ten minutes
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.distance_km = i * 0.008f;
-            r.power_w = 200;
-            r.cadence_rpm = 90;
-            r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
-            r.altitude_m = 300;
-        }
+    Root() : AnnaRoot(test::AnnaSettings()) {
         const StoreResult stored =
-            StoreNewTrip(app.trips, app.settings, t, "20140311_093015__ANNA", 0);
-        file = app.trips.paths.rider_folder + "/" + stored.base_name + ".DEO";
+            test::StoreRide(app, {.day = 11, .minutes = 10, .power_w = 200, .altitude_m = 300});
+        file = test::FileOf(app, stored.base_name);
         diary = std::make_unique<TForm3>(app);
         diary->resize(1300, 700);
         table = std::make_unique<TForm40>(app);
@@ -83,9 +64,7 @@ class TForm40Test : public QObject {
     void editsAndSavesFromTheDiary() {
         Root r;
         // the diary's row, then its table command
-        const QModelIndex row = r.diary->table->index(2, 1);
-        QTest::mouseClick(r.diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          r.diary->SG_DB->visualRect(row).center());
+        test::ClickCell(*r.diary, 2, 1);
         QVERIFY(r.diary->SB_DATEN->isEnabled());
         QTest::mouseClick(r.diary->SB_DATEN, Qt::LeftButton);
         QVERIFY(r.table->isVisible());

@@ -6,6 +6,7 @@
 
 #include "analysis/ui/tform400.h"
 #include "support/temp_dir.h"
+#include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "trip/paths.h"
 #include "views/ui/tform30.h"
@@ -45,39 +46,22 @@ void FillTrip(Trip& t, int sport_type) {
     }
 }
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    std::unique_ptr<TForm30> view;
-    std::string path;
+struct Session : test::TripViewRoot {
     // listed: the trip file lies in the rider's folder as the list's trip number 1
     explicit Session(int sport_type = 0, float heart_rate_min = 0, bool listed = false) {
-        app.base = dir.path();
-        app.trips.paths = BuildPaths(dir.path(), "NEW", nullptr);
         app.settings.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 0, 70, 90};
         app.settings.curve_min[4] = heart_rate_min;
         FillTrip(*app.trip, sport_type);
-        path = dir.file("ride.DEO");
         if (listed) {
             QDir().mkpath(QString::fromStdString(app.trips.paths.rider_folder));
             path = app.trips.paths.rider_folder + "/20240501_0800001.DEO";
             app.trips.list.lines = {"20240501_0800001;001;", "ERASED :"};
         }
-        WriteTripPath(path, *app.trip);
-        app.current_trip.Load(path, [&](Trip& t) {
-            return ReadTripPath(path, t, app.settings.current_zones()).loaded;
-        });
-        view = std::make_unique<TForm30>(app);
+        OpenView(*app.trip);
         view->resize(1200, 700);
         view->showTrip(QStringLiteral("ride"), false);
     }
 };
-
-void Move(QWidget* w, QPoint pos) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 // The heart-rate axis labels at the right edge, top to bottom.
 QStringList HeartRateLabels(Session& s) {
@@ -200,11 +184,11 @@ class TripDisplaysTest : public QObject {
         Session s;
         QTest::mouseClick(s.view->SB_S15, Qt::LeftButton);
         const int paints = s.view->Show1->scenePaints();
-        Move(s.view->Show1, QPoint(600, 300));
+        test::MoveMouse(s.view->Show1, QPoint(600, 300));
         QVERIFY(s.view->ZD[0]->text().contains(QStringLiteral("[%] =")));
         QTest::mouseClick(s.view->SB_S15, Qt::LeftButton);  // off
         QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);   // loupe
-        Move(s.view->Show1, QPoint(700, 300));
+        test::MoveMouse(s.view->Show1, QPoint(700, 300));
         QVERIFY(s.view->ZD[0]->text().contains(QStringLiteral("[W] =")));
         s.view->Show1->repaint();
         QCOMPARE(s.view->Show1->scenePaints(), paints);
@@ -215,7 +199,7 @@ class TripDisplaysTest : public QObject {
         Session s;
         QTest::mouseClick(s.view->pHL[0], Qt::LeftButton);  // power
         const PlotArea plot = s.view->model().plot();
-        Move(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
+        test::MoveMouse(s.view->Show1, QPoint(500, PlotArea::kTop + plot.height / 2));
         QVERIFY(s.view->LHL[0]->isVisible());
         const double expected = s.app.current_trip.trip().curve_scale[1] *
                                 (plot.height - plot.height / 2) / static_cast<double>(plot.height);
@@ -268,7 +252,7 @@ class TripDisplaysTest : public QObject {
         QVERIFY(!s.app.trips.modified());  // list and store saved
         // the loupe now reads out the model's line for the sample under the cursor
         QTest::mouseClick(s.view->SB_LZ, Qt::LeftButton);
-        Move(s.view->Show1, QPoint(700, 300));
+        test::MoveMouse(s.view->Show1, QPoint(700, 300));
         QVERIFY(s.view->LOOK_P->isVisible());
         const std::string line = s.view->LOOK_P->text().toStdString();
         QVERIFY(std::find(s.app.model_run.lines.begin() + 1, s.app.model_run.lines.end(), line) !=
