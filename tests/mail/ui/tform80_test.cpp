@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <QtTest>
 
-#include "app/startup.h"
 #include "app/ui/help_window.h"
 #include "app/ui/tform1.h"
 #include "diary/diary_entries.h"
@@ -12,6 +11,7 @@
 #include "mail/local_smtp_server.h"
 #include "mail/mail_setup.h"
 #include "mail/ui/tform80.h"
+#include "support/stored_rides.h"
 #include "support/temp_dir.h"
 #include "trip/file_io.h"
 #include "trip/settings_file.h"
@@ -29,13 +29,12 @@ struct Session {
     std::unique_ptr<TForm80> mail;
 
     explicit Session(int language = 0) {
-        Settings s = DefaultSettings();
-        s.language = language;
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        for (int k = 0; k < 2; ++k) StoreRide(k);
+        Settings s = test::AnnaSettings();
+        s.language = static_cast<std::uint8_t>(language);
+        test::StartUpWith(app, dir.path(), s);
+        // rides of 20 and 30 minutes on the 11th and 12th of March
+        test::StoreRide(app, {.day = 11, .minutes = 20, .power_w = 180});
+        test::StoreRide(app, {.day = 12, .minutes = 30, .power_w = 200});
         ManualEntry run;
         run.year = 2014, run.month = 3, run.day = 13, run.hour = 7;
         run.duration_s = 1800;
@@ -57,22 +56,6 @@ struct Session {
         // on its first activation the main window puts the rider's language in place
         if (!QTest::qWaitForWindowActive(main_window.get())) qWarning("main window not active");
         QCoreApplication::processEvents();
-    }
-    // Ride k of 20 + 10 k minutes on the 11th and 12th of March.
-    void StoreRide(int k) {
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = (20 + 10 * k) * 60 + 1;
-        for (int i = 1; i < t.count; ++i) {
-            TripRecord& r = t.records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.distance_km = i * 0.008f;
-            r.power_w = 180 + 20 * k;
-            r.speed_kmh = 29;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-        StoreNewTrip(app.trips, app.settings, t, base, 0);
     }
     void WriteAccount(const std::string& port, const std::string& password) {
         MailSettings m;
