@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "analysis/power_model_params.h"
+#include "app/ui/decimal_comma.h"
 
 namespace vx {
 
@@ -10,13 +11,7 @@ QLineEdit* NewNumberField(QWidget* parent, const char* name, const QString& text
     auto* e = new QLineEdit(text, parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaximumWidth(max_width);
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        if (t.contains(QLatin1Char(','))) {
-            const int pos = e->cursorPosition();
-            e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-            e->setCursorPosition(pos);
-        }
-    });
+    CommaEntersPoint(e);
     return e;
 }
 

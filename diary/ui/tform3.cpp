@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/ui/core_messages.h"
+#include "app/ui/decimal_comma.h"
 #include "app/ui/summary_texts.h"
 #include "diary/diary_entries.h"
 #include "diary/diary_notes.h"
@@ -266,11 +267,7 @@ void TForm3::build() {
     });
     connect(B_KILL_NO, &QPushButton::clicked, P_KILL, &QWidget::hide);
     connect(B_NR_OK, &QPushButton::clicked, this, &TForm3::acceptEntry);
-    for (QLineEdit* e : {NR_DIST, NR_HR, NR_TEMP})
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t.contains(QLatin1Char(',')))
-                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-        });
+    for (QLineEdit* e : {NR_DIST, NR_HR, NR_TEMP}) CommaEntersPoint(e);
 }
 
 DiaryTexts TForm3::texts() const {

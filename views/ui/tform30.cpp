@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "app/ui/decimal_comma.h"
 #include "app/ui/summary_texts.h"
 #include "trip/cp1252.h"
 #include "trip/deo_file.h"
@@ -144,10 +145,7 @@ void TForm30::build() {
         check->setObjectName(QString::fromLatin1(cname));
         edit = new QLineEdit(P_EIN_SK);
         edit->setObjectName(QString::fromLatin1(ename));
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
-            if (t.contains(QLatin1Char(',')))
-                edit->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-        });
+        CommaEntersPoint(edit);
         row->addWidget(check);
         row->addWidget(edit);
         el->addLayout(row);

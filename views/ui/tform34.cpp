@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <cstdio>
 
+#include "app/ui/decimal_comma.h"
 #include "diary/diary_cells.h"
 #include "trip/cp1252.h"
 #include "trip/listed_trip.h"
@@ -68,10 +69,7 @@ TForm34::TForm34(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
         e->setObjectName(name);
         e->setFixedWidth(70);
         e->hide();
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t.contains(QLatin1Char(',')))
-                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-        });
+        CommaEntersPoint(e);
         return e;
     };
     E_RO = field("E_RO");

@@ -313,7 +313,12 @@ class TForm3Test : public QObject {
         // an entry without recording
         QTest::mouseClick(r.diary->SB_NO_RIDE, Qt::LeftButton);
         r.diary->NR_DATE->setDate(QDate(2014, 3, 14));
-        QTest::keyClicks(r.diary->NR_DIST, QStringLiteral("7,5"));
+        // a comma typed between the digits becomes a point where it stands
+        QTest::keyClicks(r.diary->NR_DIST, QStringLiteral("75"));
+        QTest::keyClick(r.diary->NR_DIST, Qt::Key_Left);
+        QTest::keyClicks(r.diary->NR_DIST, QStringLiteral(","));
+        QCOMPARE(r.diary->NR_DIST->text(), QStringLiteral("7.5"));
+        QCOMPARE(r.diary->NR_DIST->cursorPosition(), 2);
         QTest::keyClicks(r.diary->NR_HR, QStringLiteral("150"));
         QTest::keyClicks(r.diary->NR_TEMP, QStringLiteral("12"));
         QTest::mouseClick(r.diary->NR_KIND[0], Qt::LeftButton);
