@@ -6,23 +6,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_rides.h"
 #include "trip/deo_file.h"
 
 namespace {
 
+// The longest trip with its zone bounds.
 std::unique_ptr<vx::Trip> LongTrip() {
-    auto trip = std::make_unique<vx::Trip>();
-    trip->count = vx::kMaxTripCount;
-    for (std::int32_t i = 1; i < trip->count; ++i) {
-        vx::TripRecord& r = trip->records[i];
-        r.time_s = i;
-        r.distance_km = i * 0.008f;
-        r.power_w = 200 + i % 50;
-        r.cadence_rpm = 90;
-        r.altitude_m = 300 + (i % 1000) * 0.1f;
-        r.speed_kmh = 30;
-        r.heart_rate_bpm = 140;
-    }
+    auto trip = vx::bench::SteadyLongTrip();
     trip->zone_bounds = {vx::kZoneBlockMarker, 150, 200, 250, 300, 350, 400};
     return trip;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_rides.h"
 #include "trip/csv_file.h"
 #include "trip/file_io.h"
 #include "trip/trip_store.h"
@@ -14,21 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The longest trip at 21.5 degrees.
 std::unique_ptr<vx::Trip> LongTrip() {
-    auto trip = std::make_unique<vx::Trip>();
-    trip->count = vx::kMaxTripCount;
-    for (std::int32_t i = 1; i < trip->count; ++i) {
-        vx::TripRecord& r = trip->records[i];
-        r.time_s = i;
-        r.distance_km = i * 0.008f;
-        r.power_w = 200 + i % 50;
-        r.cadence_rpm = 90;
-        r.altitude_m = 300 + (i % 1000) * 0.1f;
-        r.speed_kmh = 30;
-        r.heart_rate_bpm = 140;
-        r.temperature_c = 21.5f;
-    }
-    return trip;
+    return vx::bench::SteadyLongTrip(
+        [](std::int32_t, vx::TripRecord& r) { r.temperature_c = 21.5f; });
 }
 
 fs::path BenchDir() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/bench_rides.h"
 #include "views/trip_view_model.h"
 
 namespace {
@@ -13,23 +14,13 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
+// The hilly trip with power, heart rate and temperature scattered more widely.
 std::unique_ptr<vx::Trip> LongTrip() {
-    auto trip = std::make_unique<vx::Trip>();
-    trip->count = vx::kMaxTripCount;
-    trip->sample_interval_s = 1;
-    trip->records[0].power_w = 250;
-    for (std::int32_t i = 1; i < trip->count; ++i) {
-        vx::TripRecord& r = trip->records[static_cast<std::size_t>(i)];
-        r.time_s = i - 1;
-        r.speed_kmh = 28 + 6 * std::sin(i * 0.01f);
-        r.distance_km = i * 0.0078f;
+    return vx::bench::HillyLongTrip([](std::int32_t i, vx::TripRecord& r) {
         r.power_w = 180 + (i * 7919) % 160;
-        r.cadence_rpm = 85.3f + (i % 7);
-        r.altitude_m = 400 + 150 * std::sin(i * 0.0005f);
         r.temperature_c = 18 + std::sin(i * 0.0001f);
         r.heart_rate_bpm = 135 + (i * 31) % 20;
-    }
-    return trip;
+    });
 }
 
 struct View {

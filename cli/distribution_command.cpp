@@ -9,25 +9,13 @@
 #include "app/units.h"
 #include "cli/cli.h"
 #include "cli/output.h"
+#include "cli/scan_trip.h"
 #include "trip/deo_file.h"
 #include "trip/listed_trip.h"
 
 namespace vx::cli {
 
 namespace {
-
-bool LoadTrip(const std::string& path, const Settings& settings, Trip& trip, std::string& message) {
-    TripLoad load = ReadTripPath(path, trip, settings.current_zones());
-    if (!load) {
-        message = path + ": not a loadable trip: " + load.reason;
-        return false;
-    }
-    if (trip.count < kMinListedTripCount) {
-        message = path + ": fewer than 60 records";
-        return false;
-    }
-    return true;
-}
 
 // km to the metre (the classes sum float steps)
 double Metres(double km) {
@@ -64,7 +52,7 @@ int ValuesScan(Context& ctx, const std::vector<std::string>& args, const Setting
         return Fail(ctx, "--quantity needs power, hr, speed or cadence");
     auto trip = std::make_unique<Trip>();
     std::string message;
-    if (!LoadTrip(files[0], settings, *trip, message)) return Fail(ctx, message);
+    if (!LoadScanTrip(files[0], settings, *trip, message)) return Fail(ctx, message);
     const double factor = FactorsFromUnitFlags(settings.unit_flags).distance_factor;
     const ValueClasses classes = CountValueClasses(*trip, q, factor);
     const std::vector<ValueDurationPoint> curve = ValueDurationCurve(classes, q, percent);
@@ -91,7 +79,7 @@ int GradeScan(Context& ctx, const std::vector<std::string>& files, const Setting
         files.size() == 1 ? GradientRule::OneTrip : GradientRule::SeveralTrips;
     std::string message;
     for (const std::string& path : files) {
-        if (!LoadTrip(path, settings, *trip, message)) return Fail(ctx, message);
+        if (!LoadScanTrip(path, settings, *trip, message)) return Fail(ctx, message);
         const GradientScan scan = ScanGradients(*trip, rule);
         Line(ctx.out, "file", path);
         Line(ctx.out, "distance_km", Number(Metres(scan.trip_km)));

@@ -11,6 +11,7 @@
 #include "analysis/zone_bars.h"
 #include "cli/cli.h"
 #include "cli/output.h"
+#include "cli/scan_trip.h"
 #include "trip/deo_file.h"
 #include "trip/listed_trip.h"
 #include "trip/zone_bounds.h"
@@ -18,21 +19,6 @@
 namespace vx::cli {
 
 namespace {
-
-// Reads a trip file the scans can take: loadable, at least 60 records.
-bool LoadScanTrip(const std::string& path, const Settings& settings, Trip& trip,
-                  std::string& message) {
-    TripLoad load = ReadTripPath(path, trip, settings.current_zones());
-    if (!load) {
-        message = path + ": not a loadable trip: " + load.reason;
-        return false;
-    }
-    if (trip.count < kMinListedTripCount) {
-        message = path + ": fewer than 60 records";
-        return false;
-    }
-    return true;
-}
 
 bool HasPower(const Trip& trip) {
     return NormalizeSportType(RecordedSportType(trip)) == 0;

@@ -6,19 +6,17 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "bench/bench_rides.h"
 #include "diary/ui/tform33.h"
 #include "trip/trip_list.h"
 
 namespace {
 
 void FillTrips(vx::AppState& app) {
-    const double first = vx::SerialDate(2014, 1, 15);
-    for (int n = 1; n <= vx::kMaxTripNumber; ++n) {
-        const vx::CivilDate d = vx::CivilDateOf(first + n - 1);
+    vx::bench::ListDailyTrips(app, [&app](int n, vx::CivilDate d) {
         char line[64];
         std::snprintf(line, sizeof line, "%04d%02d%02d_093015%d_ANNA;%03d;", d.year, d.month, d.day,
                       n % 5 == 0 ? 2 : 0, n);
-        app.trips.list.lines.push_back(line);
         vx::TripSummary& s = app.trips.store.summaries[n];
         s.total_time_s = 3600;
         s.distance_km = 30;
@@ -27,9 +25,8 @@ void FillTrips(vx::AppState& app) {
         vx::ZoneTimes& z = app.trips.store.zone_times[n];
         z.seconds = {0, 1200, 1200, 1200};
         z.marker = vx::kSummaryRecordMarker;
-    }
-    app.trips.list.lines.push_back("ERASED :");
-    vx::ParseTripList(app.trips.list, false);
+        return std::string(line);
+    });
     app.settings.calendar_profiles[0] = 3;  // five lines
     for (int k = 1; k <= 5; ++k) app.settings.calendar_profiles[static_cast<std::size_t>(k)] = k;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "bench/bench_rides.h"
 #include "trip/deo_file.h"
 #include "views/ui/tform40.h"
 
@@ -24,19 +25,12 @@ struct Table {
     Table() {
         fs::create_directories(dir);
         const std::string path = (dir / "20140316_0930150_ANNA.DEO").string();
-        auto t = std::make_unique<vx::Trip>();
-        t->count = vx::kMaxTripCount;
-        for (int i = 1; i < t->count; ++i) {
-            vx::TripRecord& r = t->records[static_cast<std::size_t>(i)];
-            r.time_s = i;
-            r.distance_km = i * 0.008f;
-            r.power_w = 200 + 50 * std::sin(i / 30.0f);
+        const auto t = vx::bench::SwingingLongTrip([](std::int32_t i, vx::TripRecord& r) {
             r.cadence_rpm = 90;
             r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
             r.altitude_m = 300 + 100 * std::sin(i / 900.0f);
             r.temperature_c = 18;
-        }
+        });
         vx::WriteTripPath(path, *t);
         app.current_trip.Load(path, [&](vx::Trip& trip) {
             return static_cast<bool>(vx::ReadTripPath(path, trip, app.settings.current_zones()));

@@ -9,21 +9,19 @@
 #include "analysis/ui/plot_canvas.h"
 #include "analysis/ui/tform52.h"
 #include "app/app_state.h"
+#include "bench/bench_rides.h"
 
 namespace {
 
 std::unique_ptr<vx::Trip> LongTrip() {
-    auto t = std::make_unique<vx::Trip>();
-    t->count = vx::kMaxTripCount;
-    for (int i = 1; i < t->count; ++i) {
-        vx::TripRecord& r = t->records[static_cast<std::size_t>(i)];
+    auto t = vx::bench::FilledTrip(vx::kMaxTripCount, [](std::int32_t i, vx::TripRecord& r) {
         r.time_s = i;
         r.distance_km = i * 0.008f;
         r.power_w = static_cast<float>(220 + 120 * std::sin(i / 97.0) + (i * 7919 % 61));
         r.cadence_rpm = static_cast<float>(85 + 20 * std::sin(i / 53.0));
         r.speed_kmh = static_cast<float>(30 + 8 * std::cos(i / 300.0));
         r.altitude_m = static_cast<float>(400 + 150 * std::sin(i / 2000.0));
-    }
+    });
     t->zone_bounds = {5555, 137, 187, 225, 262, 300, 375};
     return t;
 }

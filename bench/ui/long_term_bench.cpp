@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "bench/bench_rides.h"
 #include "diary/calendar_origin.h"
 #include "trip/trip_list.h"
 #include "views/ui/tform35.h"
@@ -13,13 +14,10 @@
 namespace {
 
 void FillTrips(vx::AppState& app) {
-    const double first = vx::SerialDate(2014, 1, 15);
-    for (int n = 1; n <= vx::kMaxTripNumber; ++n) {
-        const vx::CivilDate d = vx::CivilDateOf(first + n - 1);
+    vx::bench::ListDailyTrips(app, [&app](int n, vx::CivilDate d) {
         char line[64];
         std::snprintf(line, sizeof line, "%04d%02d%02d_0930150_ANNA;%03d;*ride", d.year, d.month,
                       d.day, n);
-        app.trips.list.lines.push_back(line);
         vx::TripSummary& s = app.trips.store.summaries[n];
         s.total_time_s = 1800 + 7 * n;
         s.distance_km = 20 + n % 60;
@@ -31,9 +29,8 @@ void FillTrips(vx::AppState& app) {
         s.np_w = 200;
         s.tss = 40 + n % 70;
         app.trips.store.zone_times[n].marker = vx::kSummaryRecordMarker;
-    }
-    app.trips.list.lines.push_back("ERASED :");
-    vx::ParseTripList(app.trips.list, false);
+        return std::string(line);
+    });
 }
 
 void BM_LongTermOpen999Trips(benchmark::State& state) {

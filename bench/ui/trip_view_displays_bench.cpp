@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/bench_rides.h"
 #include "trip/settings.h"
 #include "views/trip_view_model.h"
 #include "views/ui/trip_plot.h"
@@ -15,27 +16,20 @@
 
 namespace {
 
+// The wavy trip with stretches for the displays: force intervals, stops, pauses and laps.
 std::unique_ptr<vx::Trip> LongTrip() {
-    auto t = std::make_unique<vx::Trip>();
-    t->count = 200000;
-    t->records[0].power_w = 250;
-    t->zone_bounds = {vx::kZoneBlockMarker, 137.5f, 187.5f, 225, 262.5f, 300, 375, 0, 0};
-    float d = 0;
-    for (int i = 1; i < t->count; ++i) {
-        vx::TripRecord& r = t->records[static_cast<std::size_t>(i)];
-        r.time_s = i;
-        r.speed_kmh = 28 + 6 * std::sin(i / 300.0f);
-        d += r.speed_kmh / 3600;
-        r.distance_km = d;
-        const bool force = i % 5000 < 300;
-        r.power_w = force ? 200 : 210 + 80 * std::sin(i / 40.0f) + static_cast<float>(i % 7) * 9;
-        r.cadence_rpm = force ? 55 : (i % 3000 < 40 ? 0 : 88 + static_cast<float>(i % 5));
-        r.heart_rate_bpm = 135 + 15 * std::sin(i / 500.0f);
-        r.altitude_m = 300 + 120 * std::sin(i / 1500.0f);
-        r.temperature_c = 18;
+    auto t = vx::bench::WavyTrip([](std::int32_t i, vx::TripRecord& r) {
+        if (i % 5000 < 300) {  // force
+            r.power_w = 200;
+            r.cadence_rpm = 55;
+        } else if (i % 3000 < 40) {
+            r.cadence_rpm = 0;
+        }
         if (i % 4000 == 0) r.pause_s = 60;
         r.interval_no = static_cast<std::uint8_t>(i % 20000 < 2000 ? 1 + i / 20000 : 0);
-    }
+    });
+    t->records[0].power_w = 250;
+    t->zone_bounds = {vx::kZoneBlockMarker, 137.5f, 187.5f, 225, 262.5f, 300, 375, 0, 0};
     return t;
 }
 

@@ -6,33 +6,15 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/bench_rides.h"
 #include "trip/settings.h"
 #include "views/trip_view_model.h"
 #include "views/ui/trip_plot.h"
 
 namespace {
 
-std::unique_ptr<vx::Trip> LongTrip() {
-    auto t = std::make_unique<vx::Trip>();
-    t->count = 200000;
-    float d = 0;
-    for (int i = 1; i < t->count; ++i) {
-        vx::TripRecord& r = t->records[static_cast<std::size_t>(i)];
-        r.time_s = i;
-        r.speed_kmh = 28 + 6 * std::sin(i / 300.0f);
-        d += r.speed_kmh / 3600;
-        r.distance_km = d;
-        r.power_w = 210 + 80 * std::sin(i / 40.0f) + static_cast<float>(i % 7) * 9;
-        r.cadence_rpm = 88 + static_cast<float>(i % 5);
-        r.heart_rate_bpm = 135 + 15 * std::sin(i / 500.0f);
-        r.altitude_m = 300 + 120 * std::sin(i / 1500.0f);
-        r.temperature_c = 18;
-    }
-    return t;
-}
-
 void BM_TripViewOpenAndFirstPaint(benchmark::State& state) {
-    auto trip = LongTrip();
+    auto trip = vx::bench::WavyTrip();
     vx::Settings settings = vx::DefaultSettings();
     QImage image(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -46,7 +28,7 @@ void BM_TripViewOpenAndFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_TripViewOpenAndFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_TripViewFullRedraw(benchmark::State& state) {
-    auto trip = LongTrip();
+    auto trip = vx::bench::WavyTrip();
     vx::Settings settings = vx::DefaultSettings();
     vx::TripViewModel m(*trip, settings);
     m.MarkFreshTrip();
@@ -64,7 +46,7 @@ void BM_TripViewFullRedraw(benchmark::State& state) {
 BENCHMARK(BM_TripViewFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_TripViewMouseMoveReadout(benchmark::State& state) {
-    auto trip = LongTrip();
+    auto trip = vx::bench::WavyTrip();
     vx::Settings settings = vx::DefaultSettings();
     vx::TripViewModel m(*trip, settings);
     m.MarkFreshTrip();

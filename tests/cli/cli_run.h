@@ -13,6 +13,7 @@
 
 #include "cli/cli.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 
 namespace vx::test {
 
@@ -62,26 +63,6 @@ inline void WriteCsvRide(const std::string& path, int samples) {
         text += std::to_string(i) + "," + std::to_string(i * 0.01) + ",200,90,36,140,300,20,0,0\n";
     WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
-
-// Base names are local time; the tests name them in UTC.
-class UtcZone {
-  public:
-    UtcZone() {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    ~UtcZone() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
 
 // The DEO files in a rider's folder, sorted.
 inline std::vector<std::string> Deos(const std::string& root, const std::string& rider = "ANNA") {

@@ -12,6 +12,7 @@
 
 #include "analysis/power_model.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 #include "tests/import/fit_writer.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"
@@ -270,29 +271,9 @@ TEST(FitStore, ASecondStoreOfTheSameStartIsRefused) {
     EXPECT_EQ(s.trips.list.entry_count(), 1u);
 }
 
-// Sets TZ for one test and puts the previous value back.
-class TimeZone {
-  public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
-
 TEST(FitStore, TheBaseNameTakesTheOffsetOfTheTripsOwnStart) {
     if (!fs::exists("/usr/share/zoneinfo/Europe/Berlin")) GTEST_SKIP() << "no time zone data";
-    TimeZone berlin("Europe/Berlin");
+    test::TimeZone berlin("Europe/Berlin");
     struct Case {
         const char* name;
         std::uint32_t start;

@@ -26,4 +26,14 @@ inline void ClickCell(const TForm3& diary, int row, int column) {
     ClickCell(diary, diary.table->index(row, column));
 }
 
+// The diary shows one of its four analysis buttons; right clicks step to the one wanted.
+inline void ShowAnalysisButton(TForm3& d, CommandButton* wanted) {
+    for (int step = 0; step < 4 && wanted->isHidden(); ++step)
+        for (CommandButton* b : {d.SB_PT, d.SB_PRS, d.SB_GD, d.SB_PP})
+            if (!b->isHidden()) {
+                QTest::mouseClick(b, Qt::RightButton);
+                break;
+            }
+}
+
 }  // namespace vx::test

@@ -36,6 +36,13 @@ inline Settings AnnaWithBikeZones(float weight_kg = 0) {
     return s;
 }
 
+// ANNA's settings with her bike zones at a threshold of 250 W and a further bound at 150 %.
+inline Settings AnnaWithBikeZonesTo150() {
+    Settings s = AnnaSettings();
+    s.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 2500, 0, 0};
+    return s;
+}
+
 // A temporary data root with these settings, and the program's state started on it.
 struct AnnaRoot {
     TempDir dir;
@@ -53,6 +60,7 @@ struct Ride {
     float cadence_rpm = 90;
     float heart_rate_bpm = 140;
     float altitude_m = 0;
+    int sport_type = 0;  // as StoreNewTrip takes it
     // Changes record i (1 ..) after the steady values.
     std::function<void(int i, TripRecord& r)> vary = nullptr;
 };
@@ -75,7 +83,7 @@ inline StoreResult StoreRide(AppState& app, const Ride& ride) {
     }
     char base[40];
     std::snprintf(base, sizeof base, "201403%02d_%s__ANNA", ride.day, ride.start);
-    return StoreNewTrip(app.trips, app.settings, t, base, 0);
+    return StoreNewTrip(app.trips, app.settings, t, base, ride.sport_type);
 }
 
 // The path of a DEO file in the rider's folder.

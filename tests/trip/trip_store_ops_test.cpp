@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "support/temp_dir.h"
+#include "support/rider_folder.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"
 #include "trip/trip_store.h"
@@ -13,38 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Fixture {
-    test::TempDir dir;
-    Settings settings = DefaultSettings();
-    RiderTrips trips;
+struct Fixture : test::RiderFolder {
     Trip trip;
 
-    Fixture() {
-        settings.riders[0].SetName("ANNA");
-        settings.riders[0].weight_kg = 72.5f;
-        settings.rider_folder = "ANNA";
-        settings.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        settings.zones[0][1] = {165, 60, 70, 80, 90, 100, 2500, 0, 0, 0};
-        settings.zones[0][2] = {175, 60, 70, 80, 90, 100, 2500, 0, 0, 0};
-        trips.paths = BuildPaths(dir.path(), "ANNA", nullptr);
-        LoadTripList(trips, false, nullptr);
-    }
+    Fixture() : RiderFolder(72.5f) {}
 
     // A ride of n seconds at steady power.
-    void Ride(int n) {
-        trip.resetForImport();
-        trip.count = n + 1;
-        for (int i = 1; i <= n; ++i) {
-            TripRecord& r = trip.records[i];
-            r.time_s = i - 1;
-            r.distance_km = i * 0.008f;
-            r.power_w = 200;
-            r.cadence_rpm = 90;
-            r.speed_kmh = 29;
-            r.heart_rate_bpm = 140;
-            r.altitude_m = 300;
-        }
-    }
+    void Ride(int n) { test::FillSteadyRide(trip, n, 200, 1, 0); }
 
     std::vector<std::string> Files() const {
         std::vector<std::string> out;

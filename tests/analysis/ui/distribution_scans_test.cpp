@@ -9,64 +9,43 @@
 #include "analysis/ui/tform51.h"
 #include "analysis/ui/tform52.h"
 #include "analysis/ui/tform8.h"
-#include "app/startup.h"
 #include "diary/ui/tform3.h"
-#include "support/temp_dir.h"
-#include "trip/settings_file.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "views/ui/tform10.h"
 
 using namespace vx;
 
 namespace {
 
-// The diary shows one of its four analysis buttons; right clicks step to the one wanted.
-void ShowAnalysisButton(TForm3& d, CommandButton* wanted) {
-    for (int step = 0; step < 4 && wanted->isHidden(); ++step)
-        for (CommandButton* b : {d.SB_PT, d.SB_PRS, d.SB_GD, d.SB_PP})
-            if (!b->isHidden()) {
-                QTest::mouseClick(b, Qt::RightButton);
-                break;
-            }
-}
-
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm10> pie;
     std::unique_ptr<TForm4> evaluation;
     std::unique_ptr<TForm8> values;
     std::unique_ptr<TForm51> grades;
     std::unique_ptr<TForm52> scatter;
-    Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 2500, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
+    Root() : AnnaRoot(test::AnnaWithBikeZonesTo150()) {
         // 11.03.: an hour over hills (8 m per second, altitude in waves, power and cadence
         // following the grade); 12.03.: 20 minutes at a steady 300 W and 90/min, flat;
         // 13.03.: half an hour by heart rate.
-        for (int k = 0; k < 3; ++k) {
-            Trip& t = *app.trip;
-            t.resetForImport();
-            t.count = (k == 0 ? 3600 : k == 1 ? 1200 : 1800) + 1;
-            for (int i = 1; i < t.count; ++i) {
-                TripRecord& r = t.records[static_cast<std::size_t>(i)];
-                const double wave = std::sin(i / 300.0);
-                r.time_s = i;
-                r.distance_km = i * 0.008f;
-                r.altitude_m = k == 0 ? static_cast<float>(300 + 120 * std::sin(i / 300.0)) : 200;
-                r.power_w = k == 0 ? static_cast<float>(220 + 90 * std::cos(i / 300.0)) : 300;
-                r.cadence_rpm = k == 0 ? static_cast<float>(85 + 15 * wave) : 90;
-                r.speed_kmh = 28.8f;
-                r.heart_rate_bpm = 130 + 10 * k;
-            }
-            char base[40];
-            std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-            StoreNewTrip(app.trips, app.settings, t, base, k == 2 ? 1 : 0);
-        }
+        const int minutes[] = {60, 20, 30};
+        for (int k = 0; k < 3; ++k)
+            test::StoreRide(app,
+                            {.day = 11 + k,
+                             .minutes = minutes[k],
+                             .power_w = 300,
+                             .heart_rate_bpm = 130.0f + 10 * k,
+                             .altitude_m = 200,
+                             .sport_type = k == 2 ? 1 : 0,
+                             .vary = [k](int i, TripRecord& r) {
+                                 r.speed_kmh = 28.8f;
+                                 if (k != 0) return;
+                                 const double wave = std::sin(i / 300.0);
+                                 r.altitude_m = static_cast<float>(300 + 120 * std::sin(i / 300.0));
+                                 r.power_w = static_cast<float>(220 + 90 * std::cos(i / 300.0));
+                                 r.cadence_rpm = static_cast<float>(85 + 15 * wave);
+                             }});
         diary = std::make_unique<TForm3>(app);
         pie = std::make_unique<TForm10>();
         evaluation = std::make_unique<TForm4>(app, *pie);
@@ -89,18 +68,11 @@ struct Root {
         QVERIFY(QTest::qWaitForWindowExposed(diary.get()));
         QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
     }
-    int Row(const char* day) const {
-        const DiaryGrid& g = diary->diary().grid();
-        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
-            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
-        return -1;
+    void Click(const char* day, int column) {
+        test::ClickCell(*diary, test::RowWithDate(*diary, day), column);
     }
-    void Click(int row, int column) {
-        const QRect cell = diary->SG_DB->visualRect(diary->table->index(row, column));
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    void Mark(const char* day) { Click(Row(day), 0); }
-    void Choose(const char* day) { Click(Row(day), 2); }  // the time cell: current row, no mark
+    void Mark(const char* day) { Click(day, 0); }
+    void Choose(const char* day) { Click(day, 2); }  // the time cell: current row, no mark
 };
 
 void Shot(QWidget* w, const char* name) {
@@ -121,13 +93,13 @@ class DistributionScansTest : public QObject {
     void scatterOfTheCurrentRow() {
         Root r;
         r.Choose("13.03.2014");  // by heart rate: no scatter
-        ShowAnalysisButton(*r.diary, r.diary->SB_PRS);
+        test::ShowAnalysisButton(*r.diary, r.diary->SB_PRS);
         QTest::mouseClick(r.diary->SB_PRS, Qt::LeftButton);
         QVERIFY(!r.scatter->isVisible());
         QVERIFY(!r.diary->message().isEmpty());
 
         r.Choose("12.03.2014");
-        ShowAnalysisButton(*r.diary, r.diary->SB_PRS);
+        test::ShowAnalysisButton(*r.diary, r.diary->SB_PRS);
         QTest::mouseClick(r.diary->SB_PRS, Qt::LeftButton);
         QVERIFY(r.scatter->isVisible());
         QVERIFY(r.scatter->windowTitle().startsWith(QStringLiteral("20140312_093015")));
@@ -184,7 +156,7 @@ class DistributionScansTest : public QObject {
     void gradeScanOfOneTripAndOfSeveral() {
         Root r;
         r.Mark("11.03.2014");
-        ShowAnalysisButton(*r.diary, r.diary->SB_GD);
+        test::ShowAnalysisButton(*r.diary, r.diary->SB_GD);
         QTest::mouseClick(r.diary->SB_GD, Qt::LeftButton);
         QVERIFY(r.grades->isVisible());
         QCOMPARE(r.grades->view(), TForm51::View::Distribution);
@@ -219,7 +191,7 @@ class DistributionScansTest : public QObject {
 
         // two trips: one distribution each, and two small scatters
         r.Mark("12.03.2014");
-        ShowAnalysisButton(*r.diary, r.diary->SB_GD);
+        test::ShowAnalysisButton(*r.diary, r.diary->SB_GD);
         QTest::mouseClick(r.diary->SB_GD, Qt::LeftButton);
         QCOMPARE(r.grades->tripCount(), 2);
         QCOMPARE(r.grades->view(), TForm51::View::Distribution);

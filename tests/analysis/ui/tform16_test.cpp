@@ -4,43 +4,23 @@
 #include <cmath>
 
 #include "analysis/ui/tform16.h"
-#include "app/startup.h"
 #include "diary/ui/tform3.h"
-#include "support/temp_dir.h"
-#include "trip/settings_file.h"
-#include "trip/trip_store.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 
 using namespace vx;
 
 namespace {
 
-// The diary shows one of its four analysis buttons; right clicks step to the one wanted.
-void ShowAnalysisButton(TForm3& d, CommandButton* wanted) {
-    for (int step = 0; step < 4 && wanted->isHidden(); ++step)
-        for (CommandButton* b : {d.SB_PT, d.SB_PRS, d.SB_GD, d.SB_PP})
-            if (!b->isHidden()) {
-                QTest::mouseClick(b, Qt::RightButton);
-                break;
-            }
-}
-
 enum class Ride { Intervals, NoHeartRate, HeartRateOnly };
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm16> regression;
     Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        Store(Ride::Intervals, 1);
-        Store(Ride::NoHeartRate, 2);
-        Store(Ride::HeartRateOnly, 3);
+        Store(Ride::Intervals, 11);
+        Store(Ride::NoHeartRate, 12);
+        Store(Ride::HeartRateOnly, 13);
         diary = std::make_unique<TForm3>(app);
         diary->resize(1300, 700);
         regression = std::make_unique<TForm16>(app);
@@ -49,45 +29,30 @@ struct Root {
         };
         diary->openFromMainWindow();
     }
-    // An hour of 2-minute blocks of 140 and 280 W with the heart rate following, on the day.
+    // An hour of 2-minute blocks of 140 and 280 W with the heart rate following, on the day of
+    // March.
     void Store(Ride ride, int day) {
-        Trip& t = *app.trip;
-        t.resetForImport();
-        t.count = 3601;
-        for (int k = 1; k < t.count; ++k) {
-            TripRecord& r = t.records[static_cast<std::size_t>(k)];
-            r.time_s = k;
-            r.distance_km = k * 0.008f;
-            r.speed_kmh = 29;
-            r.cadence_rpm = 90;
-            r.power_w = (k / 120) % 2 ? 280.0f : 140.0f;
-            const float target = r.power_w == 280 ? 165.0f : 125.0f;
-            const float from = r.power_w == 280 ? 125.0f : 165.0f;
-            r.heart_rate_bpm = ride == Ride::NoHeartRate
-                                   ? 0
-                                   : target + (from - target) * std::exp(-(k % 120) / 25.0f);
-            r.altitude_m = 300 + 50 * std::sin(k / 600.0f);
-            if (ride == Ride::HeartRateOnly) r.power_w = 0;
-        }
-        char base[40];
-        std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", day);
-        StoreNewTrip(app.trips, app.settings, t, base, ride == Ride::HeartRateOnly ? 1 : 0);
-    }
-    int RowWithDate(const char* day) const {
-        const DiaryGrid& g = diary->diary().grid();
-        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
-            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
-        return -1;
+        test::StoreRide(app, {.day = day,
+                              .minutes = 60,
+                              .sport_type = ride == Ride::HeartRateOnly ? 1 : 0,
+                              .vary = [ride](int k, TripRecord& r) {
+                                  r.power_w = (k / 120) % 2 ? 280.0f : 140.0f;
+                                  const float target = r.power_w == 280 ? 165.0f : 125.0f;
+                                  const float from = r.power_w == 280 ? 125.0f : 165.0f;
+                                  r.heart_rate_bpm =
+                                      ride == Ride::NoHeartRate
+                                          ? 0
+                                          : target + (from - target) * std::exp(-(k % 120) / 25.0f);
+                                  r.altitude_m = 300 + 50 * std::sin(k / 600.0f);
+                                  if (ride == Ride::HeartRateOnly) r.power_w = 0;
+                              }});
     }
     // The user clicks the row's distance cell, then the P/HF button.
     void OpenRow(const char* day) const {
-        const int row = RowWithDate(day);
+        const int row = test::RowWithDate(*diary, day);
         QVERIFY(row >= 0);
-        const QModelIndex cell =
-            diary->table->index(row, *diary->diary().grid().GridColumnOf(DiaryColumn::Distance));
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {},
-                          diary->SG_DB->visualRect(cell).center());
-        ShowAnalysisButton(*diary, diary->SB_PP);
+        test::ClickCell(*diary, row, *diary->diary().grid().GridColumnOf(DiaryColumn::Distance));
+        test::ShowAnalysisButton(*diary, diary->SB_PP);
         QTest::mouseClick(diary->SB_PP, Qt::LeftButton);
     }
     void Shot(const char* name) const {

@@ -7,10 +7,9 @@
 #include <QtTest>
 
 #include "analysis/ui/tform4.h"
-#include "app/startup.h"
 #include "diary/ui/tform3.h"
-#include "support/temp_dir.h"
-#include "trip/settings_file.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "trip/trip_list.h"
 #include "views/ui/tform10.h"
 
@@ -18,39 +17,23 @@ using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+// ANNA with her bike zones and no weight: the per-weight display keeps watts.
+Settings WithoutWeight() {
+    Settings s = test::AnnaWithBikeZones();
+    s.riders[0].weight_kg = 0;
+    return s;
+}
+
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm10> pie;
     std::unique_ptr<TForm4> evaluation;
-    Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.riders[0].weight_kg = 0;  // no weight: the per-weight display keeps watts
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 2500, 0, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
+    Root() : AnnaRoot(WithoutWeight()) {
         // 20 minutes at 180 W and 60 minutes at 200 W
         const int minutes[] = {20, 60};
-        for (int k = 0; k < 2; ++k) {
-            Trip& t = *app.trip;
-            t.resetForImport();
-            t.count = minutes[k] * 60 + 1;
-            for (int i = 1; i < t.count; ++i) {
-                TripRecord& r = t.records[static_cast<std::size_t>(i)];
-                r.time_s = i;
-                r.distance_km = i * 0.008f;
-                r.power_w = 180 + 20 * k;
-                r.cadence_rpm = 90;
-                r.speed_kmh = 29;
-                r.heart_rate_bpm = 140;
-            }
-            char base[40];
-            std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-            StoreNewTrip(app.trips, app.settings, t, base, 0);
-        }
+        for (int k = 0; k < 2; ++k)
+            test::StoreRide(app,
+                            {.day = 11 + k, .minutes = minutes[k], .power_w = 180.0f + 20 * k});
         diary = std::make_unique<TForm3>(app);
         pie = std::make_unique<TForm10>();
         evaluation = std::make_unique<TForm4>(app, *pie);
@@ -62,10 +45,7 @@ struct Root {
         diary->show();
         QVERIFY(QTest::qWaitForWindowExposed(diary.get()));
     }
-    void ClickDateCell(int row) {
-        const QRect cell = diary->SG_DB->visualRect(diary->table->index(row, 0));
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {}, cell.center());
-    }
+    void ClickDateCell(int row) { test::ClickCell(*diary, row, 0); }
     // Marks both trips and opens the evaluation from the diary's statistics button.
     void OpenEvaluation() {
         ClickDateCell(kDiaryFirstEntryRow);

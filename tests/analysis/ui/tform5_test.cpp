@@ -7,47 +7,24 @@
 #include <QtTest>
 
 #include "analysis/ui/tform5.h"
-#include "app/startup.h"
 #include "diary/ui/tform3.h"
-#include "support/temp_dir.h"
-#include "trip/settings_file.h"
+#include "support/diary_clicks.h"
+#include "support/stored_rides.h"
 #include "views/ui/tform56.h"
 
 using namespace vx;
 
 namespace {
 
-struct Root {
-    test::TempDir dir;
-    AppState app;
+struct Root : test::AnnaRoot {
     std::unique_ptr<TForm3> diary;
     std::unique_ptr<TForm5> scan;
     std::unique_ptr<TForm56> bars;
-    Root() {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.zones[0][0] = {250, 55, 75, 90, 105, 120, 150, 2500, 0, 0};
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
+    Root() : AnnaRoot(test::AnnaWithBikeZonesTo150()) {
         // 10, 20 and 30 minutes at 150, 250 and 350 W
-        for (int k = 0; k < 3; ++k) {
-            Trip& t = *app.trip;
-            t.resetForImport();
-            t.count = (k + 1) * 600 + 1;
-            for (int i = 1; i < t.count; ++i) {
-                TripRecord& r = t.records[static_cast<std::size_t>(i)];
-                r.time_s = i;
-                r.distance_km = i * 0.008f;
-                r.power_w = 150 + 100 * k;
-                r.cadence_rpm = 90;
-                r.speed_kmh = 29;
-                r.heart_rate_bpm = 140;
-            }
-            char base[40];
-            std::snprintf(base, sizeof base, "2014031%d_093015__ANNA", k + 1);
-            StoreNewTrip(app.trips, app.settings, t, base, 0);
-        }
+        for (int k = 0; k < 3; ++k)
+            test::StoreRide(app,
+                            {.day = 11 + k, .minutes = (k + 1) * 10, .power_w = 150.0f + 100 * k});
         diary = std::make_unique<TForm3>(app);
         scan = std::make_unique<TForm5>(app);
         bars = std::make_unique<TForm56>(app);
@@ -62,18 +39,8 @@ struct Root {
         diary->show();
         QVERIFY(QTest::qWaitForWindowExposed(diary.get()));
     }
-    int Row(const char* day) const {
-        const DiaryGrid& g = diary->diary().grid();
-        for (int r = kDiaryFirstEntryRow; r < g.rows; ++r)
-            if (g.cell(r, 0).rfind(day, 0) == 0) return r;
-        return -1;
-    }
-    void Click(int row, int column) {
-        const QRect cell = diary->SG_DB->visualRect(diary->table->index(row, column));
-        QTest::mouseClick(diary->SG_DB->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    void Mark(const char* day) { Click(Row(day), 0); }
-    void Unmark(const char* day) { Click(Row(day), 1); }
+    void Mark(const char* day) { test::ClickCell(*diary, test::RowWithDate(*diary, day), 0); }
+    void Unmark(const char* day) { test::ClickCell(*diary, test::RowWithDate(*diary, day), 1); }
     QList<QAbstractSeries*> Series() const { return scan->Chart->chart()->series(); }
 };
 

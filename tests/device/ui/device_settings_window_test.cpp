@@ -4,13 +4,10 @@
 
 #include <fstream>
 
-#include "app/startup.h"
-#include "app/ui/help_window.h"
-#include "app/ui/tform1.h"
 #include "device/firmware_file.h"
 #include "device/ui/tform50.h"
 #include "device/ui/tform530.h"
-#include "support/temp_dir.h"
+#include "support/anna_main_window.h"
 #include "tools/torkon-sim/torkon_sim.h"
 #include "trip/settings_file.h"
 
@@ -18,26 +15,30 @@ using namespace vx;
 
 namespace {
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    TForm9 help;
-    std::unique_ptr<TForm1> main_window;
+// ANNA weighing 64 kg, her bike threshold at 240 W.
+Settings WeightAndThreshold() {
+    Settings s = test::AnnaSettings();
+    s.riders[0].weight_kg = 64;
+    s.zones[0][0][0] = 240;
+    return s;
+}
+
+struct Session : test::AnnaMainWindow {
     std::unique_ptr<TForm530> device;
 
-    explicit Session(PortTable ports) {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.riders[0].weight_kg = 64;
-        s.rider_folder = "ANNA";
-        s.zones[0][0][0] = 240;
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        main_window = std::make_unique<TForm1>(app, &help);
+    explicit Session(PortTable ports) : AnnaMainWindow(WeightAndThreshold()) {
         device = std::make_unique<TForm530>(app, std::move(ports), main_window.get());
         main_window->openDevice = [this](int tag) { device->openWithTag(tag); };
         device->openSettingsPanel = [this] { main_window->openDevicePanel(); };
         main_window->show();
+    }
+    // The service panel's update command as the user clicks it; true once the update window
+    // shows.
+    bool OpenUpdateWindow() {
+        QTest::mouseClick(main_window->SB_Service, Qt::LeftButton);
+        QTest::mouseClick(main_window->SB_UPDATE, Qt::LeftButton);
+        return QTest::qWaitFor(
+            [this] { return device->updateWindow() && device->updateWindow()->isVisible(); }, 5000);
     }
     Settings stored() const {
         Settings s = DefaultSettings();
@@ -167,11 +168,7 @@ class DeviceSettingsWindowTest : public QObject {
         Session s({torkon.path()});
         const QString file =
             WriteMot(s.dir, "NEW.MOT", {Record(0x10000, 15, 1), Record(0x1000F, 15, 60)});
-        TForm1& w = *s.main_window;
-        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
-        QTest::mouseClick(w.SB_UPDATE, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(s.device->updateWindow() && s.device->updateWindow()->isVisible(),
-                                 5000);
+        QVERIFY(s.OpenUpdateWindow());
         TForm50& u = *s.device->updateWindow();
         u.chooseFile = [&](const QString&) { return file; };  // the file dialog's answer
         u.Timer_Update->setInterval(200);
@@ -210,11 +207,7 @@ class DeviceSettingsWindowTest : public QObject {
         bad[12] = bad[12] == '0' ? '1' : '0';
         const QString doubtful = WriteMot(s.dir, "BAD.MOT", {bad});
         const QString good = WriteMot(s.dir, "GOOD.MOT", {Record(0x10000, 16, 1)});
-        TForm1& w = *s.main_window;
-        QTest::mouseClick(w.SB_Service, Qt::LeftButton);
-        QTest::mouseClick(w.SB_UPDATE, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(s.device->updateWindow() && s.device->updateWindow()->isVisible(),
-                                 5000);
+        QVERIFY(s.OpenUpdateWindow());
         TForm50& u = *s.device->updateWindow();
         QString chosen = doubtful;
         u.chooseFile = [&](const QString&) { return chosen; };

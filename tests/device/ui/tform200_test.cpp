@@ -4,34 +4,26 @@
 #include <QDir>
 #include <QtTest>
 
-#include "app/startup.h"
-#include "app/ui/help_window.h"
-#include "app/ui/tform1.h"
 #include "device/display_render.h"
 #include "device/ui/tform200.h"
-#include "support/temp_dir.h"
+#include "support/anna_main_window.h"
 #include "tools/torkon-sim/torkon_sim.h"
-#include "trip/settings_file.h"
 
 using namespace vx;
 
 namespace {
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    TForm9 help;
-    std::unique_ptr<TForm1> main_window;
+// ANNA with the Torkon on the first port.
+Settings FirstPort() {
+    Settings s = test::AnnaSettings();
+    s.com_port = 0;
+    return s;
+}
+
+struct Session : test::AnnaMainWindow {
     std::unique_ptr<TForm200> editor;
 
-    explicit Session(PortTable ports) {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.com_port = 0;
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        main_window = std::make_unique<TForm1>(app, &help);
+    explicit Session(PortTable ports) : AnnaMainWindow(FirstPort()) {
         editor = std::make_unique<TForm200>(app, std::move(ports), main_window.get());
         main_window->openUserDisplay = [this] { editor->openFromMainWindow(); };
         main_window->show();

@@ -3,13 +3,10 @@
 #include <QtTest>
 
 #include "analysis/ui/tform400.h"
-#include "app/startup.h"
-#include "app/ui/help_window.h"
-#include "app/ui/tform1.h"
 #include "device/ui/tform2.h"
 #include "device/ui/tform530.h"
 #include "diary/ui/tform7.h"
-#include "support/temp_dir.h"
+#include "support/anna_main_window.h"
 #include "tools/torkon-sim/torkon_sim.h"
 #include "trip/settings_file.h"
 
@@ -17,22 +14,18 @@ using namespace vx;
 
 namespace {
 
-struct Session {
-    test::TempDir dir;
-    AppState app;
-    TForm9 help;
-    std::unique_ptr<TForm1> main_window;
+// ANNA downloading from the Torkon on this port.
+Settings TorkonOn(int com_port) {
+    Settings s = test::AnnaSettings();
+    s.data_source = 4;  // Torkon
+    s.com_port = com_port;
+    return s;
+}
+
+struct Session : test::AnnaMainWindow {
     std::unique_ptr<TForm530> device;
 
-    explicit Session(PortTable ports, int com_port = 0) {
-        Settings s = DefaultSettings();
-        s.riders[0].SetName("ANNA");
-        s.rider_folder = "ANNA";
-        s.data_source = 4;  // Torkon
-        s.com_port = com_port;
-        WriteSettings(BuildPaths(dir.path(), "ANNA", nullptr).settings_file, s);
-        StartUp(app, dir.path());
-        main_window = std::make_unique<TForm1>(app, &help);
+    explicit Session(PortTable ports, int com_port = 0) : AnnaMainWindow(TorkonOn(com_port)) {
         device = std::make_unique<TForm530>(app, std::move(ports), main_window.get());
         main_window->importers[DataSource::Torkon] = [this] { device->openWithTag(kTaskDownload); };
         main_window->openDevice = [this](int tag) { device->openWithTag(tag); };
