@@ -57,9 +57,10 @@ struct Session {
         if (!QTest::qWaitForWindowActive(main_window.get())) qWarning("main window not active");
         QCoreApplication::processEvents();
     }
-    void WriteAccount(const std::string& port, const std::string& password) {
+    void WriteAccount(const std::string& port, const std::string& password,
+                      const std::string& host = "127.0.0.1") {
         MailSettings m;
-        m.host = "127.0.0.1";
+        m.host = host;
         m.port = port;
         m.sign_on = "velo-host";
         m.account = test::LocalSmtpServer::kUser;
@@ -290,6 +291,18 @@ class TForm80Test : public QObject {
         QVERIFY(!m.DisplayMemo->toPlainText().contains(QStringLiteral("not-the-Pw-4")));
         QVERIFY(!QFile::exists(QString::fromStdString(server.file("msg1.eml"))));
         s.Shot(m, "mail_wrong_password.png");
+    }
+
+    void aHostThatCannotBeFoundIsToldAsNotOnline() {
+        Session s;
+        s.WriteAccount("587", "pw-unknown-7", "velomatix-test.invalid");
+        s.MarkAllAndMail();
+        TForm80& m = *s.mail;
+        QTest::mouseClick(m.B_Send, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.Mail_Error->isHidden(), 60000);
+        QCOMPARE(m.Mail_Error->text(), TForm80::tr("Sie müssen online sein, um Mails zu senden"));
+        QVERIFY(!m.DisplayMemo->toPlainText().contains(QStringLiteral("pw-unknown-7")));
+        QVERIFY(m.B_Send->isEnabled());  // another try is possible
     }
 };
 
