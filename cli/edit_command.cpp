@@ -58,8 +58,23 @@ struct Job {
     Trip& trip;
     std::string path;
     RiderContext* rider = nullptr;  // for CTP
-    std::vector<std::string> stored;
+    // CTP: the trip as it stood at the word; stored only once every word is accepted
+    std::vector<std::unique_ptr<Trip>> model_power;
 };
+
+// Stores the CTP trips as new "_TPOWER" trips; their base names, or the refusal.
+std::string StoreModelPower(Job& job, std::vector<std::string>& stored) {
+    if (job.model_power.empty()) return {};
+    RiderContext& rc = *job.rider;
+    const PowerModelParams params =
+        LoadPowerModelParams(ReadPowerModelFile(rc.trips.paths.power_model), rc.settings.current());
+    for (const auto& trip : job.model_power) {
+        const StoreResult r = StoreModelPowerTrip(rc.trips, rc.settings, *trip, job.path, params);
+        if (!r.ok) return r.message.empty() ? StoreOutcomeText(r.outcome) : r.message;
+        stored.push_back(r.base_name);
+    }
+    return {};
+}
 
 // Applies one word; the refusal, or empty.
 std::string Apply(Job& job, const std::string& typed) {
@@ -145,13 +160,7 @@ std::string Apply(Job& job, const std::string& typed) {
         if (!read.word) continue;
         if (read.word->kind == CommandWordKind::ModelPower) {
             if (!job.rider) return "CTP needs the rider's folder (see edit --help)";
-            RiderContext& rc = *job.rider;
-            const PowerModelFile file = ReadPowerModelFile(rc.trips.paths.power_model);
-            const StoreResult r =
-                StoreModelPowerTrip(rc.trips, rc.settings, trip, job.path,
-                                    LoadPowerModelParams(file, rc.settings.current()));
-            if (!r.ok) return r.message.empty() ? StoreOutcomeText(r.outcome) : r.message;
-            job.stored.push_back(r.base_name);
+            job.model_power.push_back(std::make_unique<Trip>(trip));
             return {};
         }
         if (read.word->kind == CommandWordKind::OffsetPanel ||
@@ -179,19 +188,26 @@ Maxima MaximaOf(const Trip& t) {
     return m;
 }
 
-bool ChannelChanged(const Trip& a, const Trip& b, std::size_t k) {
-    if (a.count != b.count) return true;
+// Which of the eight channels differ between the trips, in one pass.
+std::array<bool, 8> ChangedChannels(const Trip& a, const Trip& b) {
+    std::array<bool, 8> changed{};
+    if (a.count != b.count) {
+        changed.fill(true);
+        return changed;
+    }
     for (std::int32_t i = 1; i < a.count; ++i) {
         const TripRecord& r = a.records[static_cast<std::size_t>(i)];
         const TripRecord& s = b.records[static_cast<std::size_t>(i)];
-        const std::array<bool, 8> same = {
-            r.distance_km == s.distance_km,     r.power_w == s.power_w,
-            r.speed_kmh == s.speed_kmh,         r.heart_rate_bpm == s.heart_rate_bpm,
-            r.cadence_rpm == s.cadence_rpm,     r.altitude_m == s.altitude_m,
-            r.temperature_c == s.temperature_c, r.pause_s == s.pause_s};
-        if (!same[k]) return true;
+        changed[0] |= r.distance_km != s.distance_km;
+        changed[1] |= r.power_w != s.power_w;
+        changed[2] |= r.speed_kmh != s.speed_kmh;
+        changed[3] |= r.heart_rate_bpm != s.heart_rate_bpm;
+        changed[4] |= r.cadence_rpm != s.cadence_rpm;
+        changed[5] |= r.altitude_m != s.altitude_m;
+        changed[6] |= r.temperature_c != s.temperature_c;
+        changed[7] |= r.pause_s != s.pause_s;
     }
-    return false;
+    return changed;
 }
 
 }  // namespace
@@ -229,7 +245,10 @@ int EditCommand(Context& ctx) {
         const std::string why = Apply(job, w);
         if (!why.empty()) return Fail(ctx, w + ": " + why);
     }
+    std::vector<std::string> stored;
     if (!dry_run) {
+        if (const std::string why = StoreModelPower(job, stored); !why.empty())
+            return Fail(ctx, "CTP: " + why);
         const TableSave saved = have_rider
                                     ? SaveEditedListedTrip(rc.trips, rc.settings, *trip, path)
                                     : SaveEditedTrip(*trip, path, rc.settings.current_zones());
@@ -241,9 +260,10 @@ int EditCommand(Context& ctx) {
         "max_distance_km", "max_power_w",    "max_speed_kmh",     "max_hr",
         "max_cadence",     "max_altitude_m", "max_temperature_c", "max_break_s"};
     const Maxima m = MaximaOf(*trip);
+    const std::array<bool, 8> changed = ChangedChannels(*before, *trip);
     for (std::size_t k = 0; k < keys.size(); ++k)
-        if (ChannelChanged(*before, *trip, k)) Line(ctx.out, keys[k], Number(m.v[k]));
-    for (const std::string& base : job.stored) Line(ctx.out, "stored", base);
+        if (changed[k]) Line(ctx.out, keys[k], Number(m.v[k]));
+    for (const std::string& base : stored) Line(ctx.out, "stored", base);
     Line(ctx.out, "saved", dry_run ? "no" : "yes");
     return 0;
 }

@@ -1,5 +1,4 @@
 // velomatix-cli join: two trips of the rider's list become one, as the diary joins them.
-#include <charconv>
 #include <memory>
 
 #include "cli/output.h"
@@ -14,10 +13,9 @@ int JoinCommand(Context& ctx) {
     int numbers[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const std::string& s = ctx.args[static_cast<std::size_t>(i)];
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), numbers[i]);
-        if (ec != std::errc() || p != s.data() + s.size() || numbers[i] < 1 ||
-            numbers[i] > kMaxTripNumber)
-            return Fail(ctx, "not a trip number 1..999: " + s);
+        const std::optional<int> number = ParseTripNumber(s);
+        if (!number) return Fail(ctx, "not a trip number 1..999: " + s);
+        numbers[i] = *number;
     }
     if (numbers[0] == numbers[1]) return Fail(ctx, "join needs two different trips");
     RiderContext rc;

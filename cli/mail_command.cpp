@@ -1,5 +1,4 @@
 // velomatix-cli mail --to ADDRESS NUMBER...: sends trips with the stored mail account.
-#include <charconv>
 #include <ostream>
 
 #include "cli/output.h"
@@ -13,14 +12,6 @@
 namespace vx::cli {
 
 namespace {
-
-std::optional<int> TripNumber(const std::string& s) {
-    int n = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (ec != std::errc() || p != s.data() + s.size() || n < 1 || n > kMaxTripNumber)
-        return std::nullopt;
-    return n;
-}
 
 const char* OutcomeText(MailOutcome outcome) {
     switch (outcome) {
@@ -55,7 +46,7 @@ int MailCommand(Context& ctx) {
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
     std::vector<std::string> attachments;
     for (const std::string& a : ctx.args) {
-        const std::optional<int> number = TripNumber(a);
+        const std::optional<int> number = ParseTripNumber(a);
         const std::optional<std::size_t> index =
             number ? LineOfTripNumber(rc.trips.list, *number) : std::nullopt;
         if (!index) return Fail(ctx, "no trip with number " + a);

@@ -1,5 +1,7 @@
 #include "cli/rider_context.h"
 
+#include <charconv>
+
 #include "trip/riders.h"
 
 namespace vx::cli {
@@ -9,7 +11,8 @@ std::optional<std::string> TakeRiderOption(std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size();) {
         if (args[i] == "--rider" && i + 1 < args.size()) {
             rider = args[i + 1];
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            args.erase(args.begin() + static_cast<long>(i),
+                       args.begin() + static_cast<long>(i) + 2);
         } else if (args[i].rfind("--rider=", 0) == 0) {
             rider = args[i].substr(8);
             args.erase(args.begin() + static_cast<long>(i));
@@ -60,6 +63,14 @@ bool OpenRider(const Context& ctx, const std::optional<std::string>& rider, Ride
 bool SaveRider(RiderContext& rc, std::string& message) {
     if (!rc.trips.modified()) return true;
     return SaveTripList(rc.trips, &message);
+}
+
+std::optional<int> ParseTripNumber(const std::string& text) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || p != text.data() + text.size() || n < 1 || n > kMaxTripNumber)
+        return std::nullopt;
+    return n;
 }
 
 std::optional<std::size_t> LineOfTripNumber(const TripList& list, int number) {

@@ -31,6 +31,9 @@ bool OpenRider(const Context& ctx, const std::optional<std::string>& rider, Ride
 // Saves list and store when changed; false with a message on failure.
 bool SaveRider(RiderContext& rc, std::string& message);
 
+// The trip number an argument names (1..999, digits only), or nullopt.
+std::optional<int> ParseTripNumber(const std::string& text);
+
 // The index of the list line with this trip number, or nullopt.
 std::optional<std::size_t> LineOfTripNumber(const TripList& list, int number);
 

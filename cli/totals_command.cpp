@@ -1,5 +1,4 @@
 // velomatix-cli totals NUMBER... [--rider NAME]: the totals of marked trips.
-#include <charconv>
 #include <ostream>
 
 #include "analysis/marked_totals.h"
@@ -16,12 +15,9 @@ int TotalsCommand(Context& ctx) {
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
     std::vector<std::string> lines;
     for (const std::string& a : ctx.args) {
-        int number = 0;
-        auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), number);
-        std::optional<std::size_t> index;
-        if (ec == std::errc() && p == a.data() + a.size() && number >= 1 &&
-            number <= kMaxTripNumber)
-            index = LineOfTripNumber(rc.trips.list, number);
+        const std::optional<int> number = ParseTripNumber(a);
+        const std::optional<std::size_t> index =
+            number ? LineOfTripNumber(rc.trips.list, *number) : std::nullopt;
         if (!index) return Fail(ctx, "no trip with number " + a);
         lines.push_back(rc.trips.list.lines[*index]);
     }

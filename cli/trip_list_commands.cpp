@@ -1,5 +1,4 @@
 // velomatix-cli list, erase, copy-to-collection: the rider's trip list.
-#include <charconv>
 #include <ostream>
 
 #include "cli/output.h"
@@ -7,21 +6,10 @@
 
 namespace vx::cli {
 
-namespace {
-
-std::optional<int> ParseTripNumber(const std::string& s) {
-    int n = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (ec != std::errc() || p != s.data() + s.size() || n < 1 || n > kMaxTripNumber)
-        return std::nullopt;
-    return n;
-}
-
-}  // namespace
-
 int ListCommand(Context& ctx) {
     std::optional<std::string> rider = TakeRiderOption(ctx.args);
-    if (!ctx.args.empty()) return Fail(ctx, "list takes no arguments but --rider (see list --help)");
+    if (!ctx.args.empty())
+        return Fail(ctx, "list takes no arguments but --rider (see list --help)");
     RiderContext rc;
     std::string message;
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
@@ -32,13 +20,14 @@ int ListCommand(Context& ctx) {
     for (std::size_t i = 0; i < rc.trips.list.entry_count(); ++i) {
         const std::string& line = rc.trips.list.lines[i];
         const TripTableEntry& e = rc.trips.list.table[i];
-        std::string values = Number(std::int64_t{e.trip_number}) + " " + BaseNameOfLine(line) + " " +
-                             Number(std::int64_t{e.sport_digit});
+        std::string values = Number(std::int64_t{e.trip_number}) + " " + BaseNameOfLine(line) +
+                             " " + Number(std::int64_t{e.sport_digit});
         if (rc.trips.store.valid(e.trip_number)) {
             const TripSummary& s = rc.trips.store.summaries[e.trip_number];
             // appended piece by piece: g++ 12 warns falsely on a chain of temporaries here
-            for (const std::string& v : {Number(s.distance_km), Number(std::int64_t{s.total_time_s}),
-                                         Number(s.np_w), Number(s.tss)}) {
+            for (const std::string& v :
+                 {Number(s.distance_km), Number(std::int64_t{s.total_time_s}), Number(s.np_w),
+                  Number(s.tss)}) {
                 values += ' ';
                 values += v;
             }
@@ -77,12 +66,14 @@ int CopyToCollectionCommand(Context& ctx) {
     std::vector<std::string> selection;
     for (const std::string& a : ctx.args) {
         std::optional<int> number = ParseTripNumber(a);
-        std::optional<std::size_t> index = number ? LineOfTripNumber(rc.trips.list, *number) : std::nullopt;
+        std::optional<std::size_t> index =
+            number ? LineOfTripNumber(rc.trips.list, *number) : std::nullopt;
         if (!index) return Fail(ctx, "no trip with number " + a);
         selection.push_back(rc.trips.list.lines[*index]);
     }
     InfoList info;
-    int copied = CopyToCollection(rc.trips, selection, rc.settings.current_zones(), *rc.trip, &info);
+    int copied =
+        CopyToCollection(rc.trips, selection, rc.settings.current_zones(), *rc.trip, &info);
     for (const std::string& line : info) Line(ctx.out, "skipped", line);
     Line(ctx.out, "copied", Number(std::int64_t{copied}));
     return copied == static_cast<int>(selection.size()) ? 0 : kExitFailure;

@@ -101,5 +101,24 @@ TEST(TableSave, FailedSaveKeepsFileAndTrip) {
     EXPECT_EQ(test::ReadBytes(path), saved);
 }
 
+// The modelled-power trip is stored only when every word is accepted and the run saves.
+TEST_F(EditCommand, CtpStoresNothingOnADryRunOrARefusal) {
+    auto entries = [&] {
+        return Value(RunCli(root_.path(), {"list", "--rider", "ANNA"}).out, "trips");
+    };
+    const std::string before = entries();
+    test::CliResult r = RunCli(root_.path(), {"edit", deo_, "CTP", "--dry-run", "--rider", "ANNA"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Value(r.out, "stored"), "<missing>");
+    r = RunCli(root_.path(), {"edit", deo_, "CTP", "M=x", "--rider", "ANNA"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(entries(), before);
+
+    r = RunCli(root_.path(), {"edit", deo_, "CTP", "--rider", "ANNA"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(Value(r.out, "stored"), "<missing>");
+    EXPECT_NE(entries(), before);
+}
+
 }  // namespace
 }  // namespace vx
