@@ -10,16 +10,17 @@
 #include <cstdlib>
 
 #include "analysis/ui/number_fields.h"
+#include "trip/riders.h"
 
 namespace vx {
 
 namespace {
 
-// The number at the start of the text; 0 when there is none.
-float LeadingNumber(const QString& text) {
-    const QByteArray bytes = text.trimmed().toLatin1();
-    const double v = std::strtod(bytes.constData(), nullptr);
-    return std::isfinite(v) && std::fabs(v) <= 1e9 ? static_cast<float>(v) : 0.0f;
+// The number a field holds; nullopt for anything else (a typo must not become 0).
+std::optional<float> FieldNumber(const QString& text) {
+    const std::optional<double> v = ParseFieldNumber(text.toStdString());
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e9) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
 const QString kSkyBlue = QStringLiteral("background: #a6caf0;");
@@ -38,8 +39,10 @@ TForm70::TForm70(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
         e->installEventFilter(this);
         fields_.push_back(e);
         formats_.push_back(format);
-        connect(e, &QLineEdit::editingFinished, e,
-                [e, format] { e->setText(PrintfNumber(format, LeadingNumber(e->text()))); });
+        connect(e, &QLineEdit::editingFinished, e, [e, format] {
+            if (const std::optional<float> v = FieldNumber(e->text()))
+                e->setText(PrintfNumber(format, *v));
+        });
         grid->addWidget(label, row, 0);
         grid->addWidget(e, row, 1);
         ++row;
@@ -203,26 +206,37 @@ void TForm70::SEL_RADChange(int index) {
     SEL_REIFEN->setCurrentIndex(ControlTyreOf(index));
 }
 
-ControlInputs TForm70::readInputs() const {
+// The fields' numbers; nullopt with the first field that holds none marked red.
+std::optional<ControlInputs> TForm70::readInputs() {
     ControlInputs in;
-    in.rider_height_m = LeadingNumber(E_FL->text());
-    in.rider_kg = LeadingNumber(E_FG->text());
-    in.bike_kg = LeadingNumber(E_RG->text());
-    in.luggage_kg = LeadingNumber(E_ZG->text());
-    in.grade_pct = LeadingNumber(E_ST->text());
-    in.temperature_c = LeadingNumber(E_TE->text());
-    in.altitude_m = LeadingNumber(E_HN->text());
-    in.wind_kmh = LeadingNumber(E_WG->text());
-    in.cadence_rpm = LeadingNumber(E_TF->text());
-    in.power_w = LeadingNumber(E_PO->text());
-    in.speed_kmh = LeadingNumber(E_SP->text());
+    const std::pair<QLineEdit*, float*> fields[] = {
+        {E_FL, &in.rider_height_m}, {E_FG, &in.rider_kg},  {E_RG, &in.bike_kg},
+        {E_ZG, &in.luggage_kg},     {E_ST, &in.grade_pct}, {E_TE, &in.temperature_c},
+        {E_HN, &in.altitude_m},     {E_WG, &in.wind_kmh},  {E_TF, &in.cadence_rpm},
+        {E_PO, &in.power_w},        {E_SP, &in.speed_kmh}};
+    for (const auto& [field, value] : fields) {
+        const std::optional<float> v = FieldNumber(field->text());
+        if (!v) {
+            field->setStyleSheet(kRed);
+            field->setFocus();
+            return std::nullopt;
+        }
+        field->setStyleSheet(QString());
+        *value = *v;
+    }
     in.bike_type = SEL_RAD->currentIndex();
     in.tyre = SEL_REIFEN->currentIndex();
     return in;
 }
 
 void TForm70::StartClick() {
-    const ControlInputs in = readInputs();
+    const std::optional<ControlInputs> read = readInputs();
+    if (!read) {  // the presets keep their values
+        Out_3->setStyleSheet(kRed);
+        Out_3->setText(tr("Bitte eine Zahl eingeben"));
+        return;
+    }
+    const ControlInputs& in = *read;
     const auto c = static_cast<std::size_t>(current_preset_);
     presets_.values[kPresetRiderKg][c] = in.rider_kg;
     presets_.values[kPresetHeight][c] = in.rider_height_m;
@@ -232,7 +246,6 @@ void TForm70::StartClick() {
     presets_.choices[0][c] = in.bike_type;
     presets_.choices[1][c] = in.tyre;
     Out_3->setStyleSheet(kSkyBlue);
-    E_ST->setStyleSheet(QString());
     LB_DIAG->clear();
 
     const ControlResult r = ComputeControl(in);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 #include <QRadioButton>
 #include <QWidget>
 #include <array>
@@ -63,7 +64,7 @@ class TForm70 : public QWidget {
   private:
     void retranslate();
     void fillFromPreset(int preset);
-    ControlInputs readInputs() const;
+    std::optional<ControlInputs> readInputs();
 
     AppState& app_;
     ControlPresets presets_;

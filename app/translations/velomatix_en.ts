@@ -3345,6 +3345,10 @@
         <source>RPM= 0 -&gt; SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3</source>
         <translation>RPM= 0 -&gt; SPEED= %1 braked with %2 W, unbraked SPEED= %3</translation>
     </message>
+    <message>
+        <source>Bitte eine Zahl eingeben</source>
+        <translation>Please enter a number</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm8</name>

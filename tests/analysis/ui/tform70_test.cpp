@@ -97,6 +97,22 @@ class TForm70Test : public QObject {
         QCOMPARE(again.E_FG->text().trimmed(), QStringLiteral("90.0"));
     }
 
+    void aTypoIsRefusedAndLeavesThePresets() {
+        Root r;
+        TForm70 w(r.app);
+        w.Open();
+        const float kept = w.presets().values[kPresetRiderKg][0];
+        Type(w.E_FG, QStringLiteral("8o"));
+        QTest::mouseClick(w.Start, Qt::LeftButton);
+        QCOMPARE(w.Out_3->text(), TForm70::tr("Bitte eine Zahl eingeben"));
+        QVERIFY(w.E_FG->styleSheet().contains(QStringLiteral("#ff0000")));
+        QCOMPARE(w.presets().values[kPresetRiderKg][0], kept);
+        Type(w.E_FG, QStringLiteral("81,5"));
+        QTest::mouseClick(w.Start, Qt::LeftButton);
+        QVERIFY(w.E_FG->styleSheet().isEmpty());
+        QCOMPARE(w.presets().values[kPresetRiderKg][0], 81.5f);
+    }
+
     void opensFromTheToolPanelAndWithASection() {
         Root r;
         TForm9 help;
