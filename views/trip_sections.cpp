@@ -88,7 +88,9 @@ std::optional<ChosenStretch> IntervalSteps::Next(const CurveSource& source) {
     const std::int32_t n = source.size();
     if (n < 2) return std::nullopt;
     auto number = [&](std::int32_t i) {
-        return i < n ? source.records[static_cast<std::size_t>(i)].interval_no : std::uint8_t{0};
+        return i < n ? static_cast<std::uint8_t>(
+                           source.records[static_cast<std::size_t>(i)].interval_no & kIntervalMask)
+                     : std::uint8_t{0};
     };
     // from the search position on; when nothing is left there, once more from the first sample
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -117,11 +119,15 @@ bool NumberAsInterval(Trip& trip, std::int32_t first, std::int32_t last, int k) 
     const std::int32_t n =
         std::min<std::int32_t>(trip.count, static_cast<std::int32_t>(trip.records.size()));
     if (!(1 < first && first < last && last <= n - 1)) return false;
-    const auto number = static_cast<std::uint8_t>(std::clamp(k, 1, kMaxIntervalNumber));
-    for (std::int32_t i = first; i <= last; ++i)
-        trip.records[static_cast<std::size_t>(i)].interval_no = number;
-    trip.records[static_cast<std::size_t>(first - 1)].interval_no = 0;
-    if (last + 1 <= n - 1) trip.records[static_cast<std::size_t>(last + 1)].interval_no = 0;
+    // the number lives in the low five bits; the bits above it are kept
+    const int number = std::clamp(k, 1, kMaxIntervalNumber);
+    auto set = [&](std::int32_t i, int value) {
+        std::uint8_t& no = trip.records[static_cast<std::size_t>(i)].interval_no;
+        no = static_cast<std::uint8_t>((no & ~kIntervalMask) | value);
+    };
+    for (std::int32_t i = first; i <= last; ++i) set(i, number);
+    set(first - 1, 0);
+    if (last + 1 <= n - 1) set(last + 1, 0);
     return true;
 }
 

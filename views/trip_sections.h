@@ -52,6 +52,8 @@ class IntervalSteps {
 
 // The interval numbers given to sections: 1 .. 31.
 constexpr int kMaxIntervalNumber = 31;
+// The bits of a record's interval byte that hold the interval number.
+constexpr int kIntervalMask = 0x1F;
 int NextIntervalNumber(int k);  // k + 1, after 31 back to 1
 
 // Numbers samples first .. last as interval k when 1 < first < last <= n-1; the samples just

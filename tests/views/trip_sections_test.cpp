@@ -148,6 +148,16 @@ TEST(TripSections, NumberingASectionMarksItAndClearsItsNeighbours) {
     }
     EXPECT_EQ(NextIntervalNumber(3), 4);
     EXPECT_EQ(NextIntervalNumber(31), 1);
+
+    // the bits above the number are the record's own and stay; stepping reads the number only
+    auto flagged = test::CurveTrip(1201, [](int, TripRecord& r) { r.interval_no = 0x40; });
+    ASSERT_TRUE(NumberAsInterval(*flagged, 200, 260, 3));
+    EXPECT_EQ(flagged->records[230].interval_no, 0x43);
+    EXPECT_EQ(flagged->records[199].interval_no, 0x40);
+    IntervalSteps steps;
+    const auto found = steps.Next(CurveSourceOf(*flagged));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::make_pair(found->first, found->last), std::make_pair(200, 260));
 }
 
 }  // namespace
