@@ -1,8 +1,10 @@
 #include "diary/trip_join.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "diary/diary_open.h"
+#include "trip/deo_file.h"
 #include "trip/message_text.h"
 #include "trip/trip_list.h"
 #include "views/table_save.h"
@@ -11,10 +13,12 @@ namespace vx {
 
 namespace {
 
-// Seconds between two samples; 0 when the trip is too short to tell.
+// Seconds between two samples; 0 when the trip is too short to tell or the file's times give
+// no plausible interval.
 std::int32_t RecordingInterval(const Trip& t) {
     if (t.count < 3) return 0;
-    return t.records[2].time_s - t.records[1].time_s;
+    const std::int64_t step = std::int64_t{t.records[2].time_s} - t.records[1].time_s;
+    return step >= 1 && step <= kMaxRecordInterval ? static_cast<std::int32_t>(step) : 0;
 }
 
 }  // namespace
@@ -37,6 +41,11 @@ JoinCheck JoinTrips(Trip& a, const Trip& b) {
         return r;
     }
     const TripRecord last = a.records[static_cast<std::size_t>(a.count - 1)];
+    // the joined times must stay within the record's 32-bit seconds
+    if (std::int64_t{last.time_s} + std::int64_t{b.count} * step > INT32_MAX) {
+        r.message = "The recording interval of the trip cannot be read.";
+        return r;
+    }
     const float altitude_shift = last.altitude_m - b.records[1].altitude_m;
     for (std::int32_t j = 1; j < b.count; ++j) {
         const TripRecord& from = b.records[static_cast<std::size_t>(j)];

@@ -53,6 +53,21 @@ TEST(TripJoin, RecordLimit) {
     }
 }
 
+// Times from a damaged file are refused before any arithmetic can overflow; a stays untouched.
+TEST(TripJoin, ImplausibleTimesAreRefused) {
+    auto far_apart = MakeTrip(60, 1);
+    far_apart->records[2].time_s = INT32_MAX;  // an interval past any recording rate
+    auto late = MakeTrip(60, 1);
+    for (int i = 1; i < 60; ++i)
+        late->records[static_cast<std::size_t>(i)].time_s = INT32_MAX - 60 + i;
+    for (auto* a : {far_apart.get(), late.get()}) {
+        auto b = MakeTrip(60, 1);
+        const std::int32_t count = a->count;
+        EXPECT_FALSE(JoinTrips(*a, *b).ok);
+        EXPECT_EQ(a->count, count);
+    }
+}
+
 TEST(TripJoin, AppendedSamplesGoOnFromTheFirstTrip) {
     // 5 s recording: the appended times step by 5, not by the first sample's time
     auto a = MakeTrip(100, 5, 0, 300);
