@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <iostream>
+#include <limits>
 
 #include "trip/byte_io.h"
 #include "trip/file_io.h"
@@ -68,8 +68,8 @@ TripLoad ReadTripBytes(std::span<const std::uint8_t> file, Trip& trip,
         return {false, "trip count " + std::to_string(count) + " outside 5..199999"};
     const std::size_t record_bytes = static_cast<std::size_t>(count) * kTripRecordSize;
     if (!in.has(record_bytes))
-        return {false, "file ends inside the records (" + std::to_string(count) +
-                           " records announced)"};
+        return {false,
+                "file ends inside the records (" + std::to_string(count) + " records announced)"};
 
     // From here on the trip is replaced.
     trip.rewrite_pending = false;
@@ -86,15 +86,11 @@ TripLoad ReadTripBytes(std::span<const std::uint8_t> file, Trip& trip,
     trip.sport_type = NormalizeSportType(header.sport_type());
 
     bool zone_ok = true;
-    for (std::size_t i = 0; i < kZoneBlockSize; ++i) zone_ok = in.f32(trip.zone_bounds[i]) && zone_ok;
+    for (std::size_t i = 0; i < kZoneBlockSize; ++i)
+        zone_ok = in.f32(trip.zone_bounds[i]) && zone_ok;
     zone_ok = zone_ok && trip.zone_bounds[1] != 0 && trip.zone_bounds[0] == kZoneBlockMarker;
     if (!zone_ok) {
-        float t = trip.sport_type == 0   ? header.zone_threshold()
-                  : trip.sport_type == 1 ? header.threshold_hr_bike()
-                                         : header.threshold_hr_run();
-        const ZoneEntry& entry = rider_zones[trip.sport_type];
-        if (!(t >= 30)) t = entry[0];
-        ApplyZoneBounds(trip.zone_bounds, entry, t);
+        ZoneBoundsFromHeader(trip, rider_zones);
         trip.rewrite_pending = true;
     }
 
@@ -113,6 +109,17 @@ TripLoad ReadTripBytes(std::span<const std::uint8_t> file, Trip& trip,
 
     trip.sample_interval_s = SampleIntervalOf(trip);
     return {true, {}};
+}
+
+void ZoneBoundsFromHeader(Trip& trip, const RiderZones& rider_zones) {
+    TripHeader header = trip.header();
+    float t = trip.sport_type == 0   ? header.zone_threshold()
+              : trip.sport_type == 1 ? header.threshold_hr_bike()
+                                     : header.threshold_hr_run();
+    const ZoneEntry& entry =
+        rider_zones[std::min<std::size_t>(trip.sport_type, kSportTypeCount - 1)];
+    if (!(t >= 30) || !std::isfinite(t)) t = entry[0];
+    ApplyZoneBounds(trip.zone_bounds, entry, t);
 }
 
 std::int32_t SampleIntervalOf(const Trip& trip) {

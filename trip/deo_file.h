@@ -44,6 +44,10 @@ bool WriteTripPath(const std::string& path, Trip& trip, std::string* error = nul
 // to the error stream and returns false; the old file stays as it was.
 bool SaveTripFile(const std::string& rider_folder, const std::string& base_name, Trip& trip);
 
+// Zone bounds for a trip whose file holds none: from the threshold its header keeps for its
+// sport, or the rider's own threshold when that is missing or implausible.
+void ZoneBoundsFromHeader(Trip& trip, const RiderZones& rider_zones);
+
 // The sample interval of a trip read from its records: time_s of record 3 minus that of
 // record 2, in 64 bits and brought into 1..3600 s. Repeated or backward stamps give 1, the
 // wild stamps of a damaged file at most an hour.

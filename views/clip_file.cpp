@@ -21,18 +21,6 @@ std::size_t RecordsEnd(std::int32_t c) {
     return kCountBytes + kTripRecordSize * (static_cast<std::size_t>(c) + 1 + kClipMargin);
 }
 
-// The zone bounds the clip's own header stands for, as a trip file without them gets.
-void RebuildClipZones(Trip& trip, const RiderZones& rider_zones) {
-    TripHeader header = trip.header();
-    float t = trip.sport_type == 0   ? header.zone_threshold()
-              : trip.sport_type == 1 ? header.threshold_hr_bike()
-                                     : header.threshold_hr_run();
-    const ZoneEntry& entry = rider_zones[trip.sport_type];
-    if (!(t >= 30)) t = entry[0];
-    trip.zone_bounds = {};
-    ApplyZoneBounds(trip.zone_bounds, entry, t);
-}
-
 }  // namespace
 
 std::string ClipPath(const std::string& data_root, int clip) {
@@ -102,7 +90,8 @@ ClipResult ReadClipBytes(std::span<const std::uint8_t> bytes, Trip& trip, std::s
     trip.note = EmptyTripNote();
     trip.note_present = false;
     trip.rewrite_pending = false;
-    RebuildClipZones(trip, rider_zones);
+    trip.zone_bounds = {};
+    ZoneBoundsFromHeader(trip, rider_zones);
 
     if (caption) {
         const std::size_t start = RecordsEnd(c);
