@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "trip/file_io.h"
+#include "trip/typed_number.h"
 
 namespace vx {
 
 namespace {
-
-// The number of a field: blanks, the number in the C locale, blanks; nothing else.
-bool FieldNumber(std::string_view s, double& out) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
 
 // The three fields before the first three ";" of line (more text after them is ignored).
 template <typename T>
@@ -33,8 +21,11 @@ bool ParseRow(std::string_view line, std::array<T, kControlPresetCount>& row) {
     for (int c = 0; c < kControlPresetCount; ++c) {
         const std::size_t semi = rest.find(';');
         if (semi == std::string_view::npos) return false;
-        double v = 0;
-        if (!FieldNumber(rest.substr(0, semi), v)) return false;
+        // the number of a field in the C locale, blanks around it; nothing else
+        const std::optional<double> field =
+            ParseTypedNumber(rest.substr(0, semi), DecimalMark::PointOnly);
+        if (!field) return false;
+        const double v = *field;
         if constexpr (std::is_integral_v<T>) {
             if (v != std::trunc(v) || v < std::numeric_limits<std::int32_t>::min() ||
                 v > std::numeric_limits<std::int32_t>::max())

@@ -11,6 +11,7 @@
 #include "cli/output.h"
 #include "cli/rider_context.h"
 #include "trip/deo_file.h"
+#include "trip/typed_number.h"
 #include "views/table_cells.h"
 #include "views/table_save.h"
 #include "views/trip_editor.h"

@@ -10,6 +10,7 @@
 #include "app/units.h"
 #include "diary/diary_cells.h"
 #include "diary/diary_notes.h"
+#include "trip/typed_number.h"
 
 namespace vx {
 
@@ -57,16 +58,8 @@ std::size_t IndexOfLine(const TripList& list, const std::string& line) {
 }  // namespace
 
 std::optional<double> ParseDiaryNumber(std::string_view text) {
-    std::string s(Trim(text));
-    if (s.empty()) return 0.0;
-    std::replace(s.begin(), s.end(), ',', '.');
-    double v = 0;
-    const char* begin = s.data();
-    if (*begin == '+') ++begin;
-    const auto r = std::from_chars(begin, s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    if (Trim(text).empty()) return 0.0;
+    return ParseTypedNumber(text);
 }
 
 std::optional<std::int32_t> ParseDiaryDuration(std::string_view text) {

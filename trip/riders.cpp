@@ -9,6 +9,7 @@
 #include "trip/cp1252.h"
 #include "trip/names.h"
 #include "trip/paths.h"
+#include "trip/typed_number.h"
 
 namespace vx {
 
@@ -78,14 +79,7 @@ std::string FilterNameText(const std::string& utf8) {
 }
 
 std::optional<double> ParseFieldNumber(const std::string& text) {
-    std::string t = text;
-    std::replace(t.begin(), t.end(), ',', '.');
-    double v = 0;
-    int used = 0;
-    if (std::sscanf(t.c_str(), " %lf %n", &v, &used) != 1 || used != static_cast<int>(t.size()) ||
-        !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return ParseTypedNumber(text);
 }
 
 RiderAcceptResult AcceptRider(Settings& s, const RiderPanelInput& in) {

@@ -5,21 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "trip/typed_number.h"
+
 namespace vx {
 
 namespace {
-
-// The number a text begins with (blanks skipped, a comma as a point) and where it ends.
-std::optional<double> LeadingNumber(std::string_view text, std::size_t* end) {
-    std::string s(text);
-    std::replace(s.begin(), s.end(), ',', '.');
-    const char* begin = s.c_str();
-    char* stop = nullptr;
-    const double v = std::strtod(begin, &stop);
-    if (stop == begin || !std::isfinite(v)) return std::nullopt;
-    if (end) *end = static_cast<std::size_t>(stop - begin);
-    return v;
-}
 
 bool OnlyBlanks(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
@@ -31,7 +21,7 @@ constexpr double kLargestTyped = 1e7;
 
 std::optional<RightAxisEdit> ParseRightAxisText(std::string_view text, double left_max) {
     std::size_t end = 0;
-    const std::optional<double> v = LeadingNumber(text, &end);
+    const std::optional<double> v = LeadingTypedNumber(text, &end);
     if (!v || *v <= 0 || *v > kLargestTyped) return std::nullopt;
     const std::string_view rest = text.substr(end);
     if (rest.find_first_of("Ss") != std::string_view::npos) {

@@ -168,17 +168,6 @@ bool CellEditable(const Trip& trip, int column, std::int32_t sample) {
     return true;
 }
 
-std::optional<double> ParseTypedNumber(const std::string& text) {
-    std::string t = Trimmed(text);
-    std::replace(t.begin(), t.end(), ',', '.');
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    double v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 EditResult EditCell(Trip& trip, int column, std::int32_t sample, double value,
                     const DisplayFactors& f) {
     if (!CellEditable(trip, column, sample)) return EditResult::Refused(kOutside);

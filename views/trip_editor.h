@@ -10,6 +10,7 @@
 
 #include "app/units.h"
 #include "trip/trip.h"
+#include "trip/typed_number.h"  // ParseTypedNumber, the table's reading of a typed cell
 
 namespace vx {
 
@@ -27,10 +28,6 @@ struct EditResult {
 // Whether the single-cell edit is offered for the cell of sample in column: not for the time
 // and interval columns; the distance only at the first sample and the last two.
 bool CellEditable(const Trip& trip, int column, std::int32_t sample);
-
-// Reads a typed number the way the table does: a comma counts as a point, leading and trailing
-// blanks are ignored. Nothing when the text is not a finite number.
-std::optional<double> ParseTypedNumber(const std::string& text);
 
 // A typed value (display units) for the cell of sample in column:
 //  - distance: the new total distance; every distance and speed is scaled to it (or, on a trip

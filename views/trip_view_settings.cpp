@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/evaluation_format.h"
+#include "trip/typed_number.h"
 #include "views/curve_smoothing.h"
 
 namespace vx {
@@ -72,16 +73,7 @@ std::string CurveButtonCaption(int curve_type, const CurveNames& names, bool imp
 }
 
 double ParsePanelNumber(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (c == ',') c = '.';
-    std::size_t at = s.find_first_not_of(" \t");
-    if (at == std::string::npos) return 0;
-    if (s[at] == '+') ++at;
-    double v = 0;
-    const auto r = std::from_chars(s.data() + at, s.data() + s.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v)) return 0;
-    return v;
+    return LeadingTypedNumber(text).value_or(0);
 }
 
 std::optional<CurveSettingsForm> CurveSettingsFormOf(int type, const CurveSettingsState& st) {

@@ -16,6 +16,7 @@
 #include "trip/deo_file.h"
 #include "trip/message_text.h"
 #include "trip/trip_list.h"
+#include "trip/typed_number.h"
 #include "views/table_cells.h"
 #include "views/table_save.h"
 #include "views/trip_sections.h"
