@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/axis_step.h"
+
 namespace vx {
 
 namespace {
@@ -16,14 +18,7 @@ std::vector<double> NiceTicks(double min, double max) {
     std::vector<double> t;
     const double span = max - min;
     if (!(span > 0) || !std::isfinite(span)) return t;
-    const double raw = span / 8;
-    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = mag;
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (raw <= m * mag) {
-            step = m * mag;
-            break;
-        }
+    const double step = NiceAxisStep(span, 8, true);
     for (double v = std::ceil(min / step) * step; v <= max + step * 1e-9; v += step)
         t.push_back(std::fabs(v) < step * 1e-9 ? 0.0 : v);
     return t;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/axis_step.h"
 #include "views/column_decimation.h"
 
 namespace vx {
@@ -18,15 +19,6 @@ double Span(const PlotAxis& a) {
     return std::isfinite(s) && s > 0 ? s : 1.0;
 }
 
-double NiceStep(double span) {
-    if (!(span > 0) || !std::isfinite(span)) return 1;
-    const double raw = span / 10;
-    const double p = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * p >= raw) return m * p;
-    return 10 * p;
-}
-
 // Pixels outside any screen are kept finite and far away, never converted from nonsense.
 double Clamp(double v) {
     return std::isfinite(v) ? std::clamp(v, -1.0e6, 1.0e6) : -1.0e6;
@@ -37,7 +29,8 @@ double Clamp(double v) {
 std::vector<PlotTick> AxisTicks(double lo, double hi, double step, const QString& format) {
     std::vector<PlotTick> ticks;
     if (!std::isfinite(lo) || !std::isfinite(hi) || hi < lo) return ticks;
-    if (!(step > 0) || !std::isfinite(step) || (hi - lo) / step > 2000) step = NiceStep(hi - lo);
+    if (!(step > 0) || !std::isfinite(step) || (hi - lo) / step > 2000)
+        step = NiceAxisStep(hi - lo, 10);
     const double first = std::ceil(lo / step - 1e-9) * step;
     for (int k = 0; k <= 2000; ++k) {
         const double v = first + k * step;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/axis_step.h"
+
 namespace vx {
 
 namespace {
@@ -22,15 +24,6 @@ QString Formatted(const char* format, double v) {
 }
 
 }  // namespace
-
-double NiceAxisStep(double max, int wanted) {
-    if (!(max > 0) || !std::isfinite(max) || wanted < 1) return 1;
-    const double raw = max / wanted;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (raw <= m * power) return m * power;
-    return 10 * power;
-}
 
 PaintedChart::PaintedChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(120, 100);

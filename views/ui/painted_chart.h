@@ -85,7 +85,4 @@ class PaintedChart : public QWidget {
     double left_max_ = 3;
 };
 
-// A step of 1, 2 or 5 times a power of ten giving about `wanted` steps up to max.
-double NiceAxisStep(double max, int wanted);
-
 }  // namespace vx
