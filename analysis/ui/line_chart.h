@@ -1,15 +1,16 @@
-// A chart painted with QPainter: a horizontal value range, a left and an optional right axis,
-// traces drawn as lines (per-point colours; the points of one pixel column drawn as one
-// vertical stroke, so 200000 samples paint as quickly as a screen width of them) or as dots,
-// and texts painted after the chart.
+// A chart described as one content: a horizontal value range, a left and an optional right axis
+// with their own ranges, traces drawn as lines (per-point colours) or as dots, and texts painted
+// after the chart. It paints on PlotCanvas, the chart of every analysis window: the content is
+// handed to it as series in the left axis's values, the right axis as labels at their heights.
 #pragma once
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "analysis/ui/plot_canvas.h"
 
 namespace vx {
 
@@ -17,7 +18,7 @@ struct ChartAxis {
     double min = 0;
     double max = 1;
     QString title;
-    bool visible = true;
+    bool visible = true;  // the right axis only: shown or not
     bool grid = false;
     std::vector<std::pair<double, QString>> labels;  // empty: evenly spaced numbers
 };
@@ -59,7 +60,7 @@ struct ChartContent {
     QColor text_colour = Qt::black;
 };
 
-class LineChart : public QWidget {
+class LineChart : public PlotCanvas {
     Q_OBJECT
   public:
     explicit LineChart(QWidget* parent = nullptr);
@@ -67,8 +68,6 @@ class LineChart : public QWidget {
     void setContent(ChartContent content);
     const ChartContent& content() const { return content_; }
     ChartContent& content() { return content_; }
-    // The plot area inside the widget.
-    QRect plotRect() const;
 
   Q_SIGNALS:
     void clicked(QPoint at, Qt::MouseButton button);
@@ -78,16 +77,10 @@ class LineChart : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
 
   private:
+    // The canvas's axes, series and texts from content_.
+    void toCanvas();
+    void drawTexts(QPainter& p) const;
     ChartContent content_;
 };
-
-// The strokes of a line through (xs[i], ys[i]) in pixels, each point's segment in the colour
-// of the point: per colour a list of line segments, the points that share a pixel column with
-// their predecessor and its colour merged into one vertical stroke.
-struct PixelStrokes {
-    std::vector<std::vector<std::pair<QPoint, QPoint>>> by_colour;
-};
-PixelStrokes StrokesOf(const std::vector<QPoint>& points,
-                       const std::vector<std::uint8_t>& colour_of, std::size_t colours);
 
 }  // namespace vx

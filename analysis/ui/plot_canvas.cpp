@@ -59,9 +59,10 @@ void PlotCanvas::clear() {
 }
 
 QRectF PlotCanvas::plotRect() const {
-    const int right = right_ticks.empty() ? kRightPlain : kRightScale;
-    return QRectF(kLeft, kTop, std::max(1, width() - kLeft - right),
-                  std::max(1, height() - kTop - kBottom));
+    const QMargins m = margins.value_or(
+        QMargins(kLeft, kTop, right_ticks.empty() ? kRightPlain : kRightScale, kBottom));
+    return QRectF(m.left(), m.top(), std::max(1, width() - m.left() - m.right()),
+                  std::max(1, height() - m.top() - m.bottom()));
 }
 
 ChartPoint PlotCanvas::valueAt(QPointF pixel) const {
@@ -80,12 +81,17 @@ void PlotCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), background);
     const QRectF plot = plotRect();
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
+    QFont title_font = font();
+    if (title_point_size > 0)
+        title_font.setPointSize(title_point_size);
+    else
+        title_font.setBold(true);
+    p.setFont(title_font);
     p.setPen(text_colour);
-    p.drawText(QRectF(0, 4, width(), kTop - 8), Qt::AlignCenter, title);
-    p.setFont(font());
+    p.drawText(QRectF(0, 4, width(), plot.top() - 8), Qt::AlignCenter, title);
+    QFont labels = font();
+    if (label_point_size > 0) labels.setPointSize(label_point_size);
+    p.setFont(labels);
     drawAxes(p, plot);
     p.save();
     p.setClipRect(plot.adjusted(-1, -1, 1, 1));
@@ -99,7 +105,7 @@ void PlotCanvas::paintEvent(QPaintEvent*) {
 }
 
 void PlotCanvas::drawAxes(QPainter& p, const QRectF& plot) {
-    const QFontMetrics m(font());
+    const QFontMetrics m(p.font());
     auto ticks = [](const PlotAxis& a) {
         return a.ticks.empty() ? AxisTicks(a.lo, a.hi, a.step, a.format) : a.ticks;
     };
@@ -110,8 +116,10 @@ void PlotCanvas::drawAxes(QPainter& p, const QRectF& plot) {
     for (const PlotTick& t : ticks(x)) {
         const double px = pixelOf(t.at, y.lo).x();
         if (px < plot.left() - 0.5 || px > plot.right() + 0.5) continue;
-        p.setPen(grid);
-        p.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
+        if (x.grid) {
+            p.setPen(grid);
+            p.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
+        }
         p.setPen(text_colour);
         p.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + 4));
         const QString text = t.label.trimmed();
@@ -124,8 +132,10 @@ void PlotCanvas::drawAxes(QPainter& p, const QRectF& plot) {
     for (const PlotTick& t : ticks(y)) {
         const double py = pixelOf(x.lo, t.at).y();
         if (py < plot.top() - 0.5 || py > plot.bottom() + 0.5) continue;
-        p.setPen(grid);
-        p.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
+        if (y.grid) {
+            p.setPen(grid);
+            p.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
+        }
         p.setPen(text_colour);
         p.drawLine(QPointF(plot.left() - 4, py), QPointF(plot.left(), py));
         if (py + m.height() / 2.0 > last_top - 2) continue;
@@ -138,6 +148,11 @@ void PlotCanvas::drawAxes(QPainter& p, const QRectF& plot) {
     for (const PlotTick& t : right_ticks) {
         const double py = pixelOf(x.lo, t.at).y();
         if (py < plot.top() - 0.5 || py > plot.bottom() + 0.5) continue;
+        if (right_grid) {
+            p.setPen(grid);
+            p.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
+        }
+        p.setPen(text_colour);
         p.drawLine(QPointF(plot.right(), py), QPointF(plot.right() + 4, py));
         if (py + m.height() / 2.0 > last_top - 2) continue;
         p.drawText(QPointF(plot.right() + 6, py + m.ascent() / 2.0 - 1), t.label.trimmed());
@@ -164,6 +179,7 @@ void PlotCanvas::drawAxes(QPainter& p, const QRectF& plot) {
 void PlotCanvas::drawSeries(QPainter& p, const QRectF& plot, const PlotSeries& s) {
     if (s.points.empty()) return;
     if (s.kind == PlotKind::Line) {
+        if (s.colours.size() == s.points.size()) return drawColouredLine(p, s);
         std::vector<PixelPointF> px;
         px.reserve(s.points.size());
         for (const ChartPoint& v : s.points) {
@@ -176,7 +192,7 @@ void PlotCanvas::drawSeries(QPainter& p, const QRectF& plot, const PlotSeries& s
         QPolygonF line;
         line.reserve(static_cast<int>(thin.size()));
         for (const PixelPointF& t : thin) line << QPointF(t.x, t.y);
-        p.setPen(QPen(s.colour, s.size));
+        p.setPen(QPen(s.colour, s.size, s.style));
         p.drawPolyline(line);
         return;
     }
@@ -213,8 +229,32 @@ void PlotCanvas::drawSeries(QPainter& p, const QRectF& plot, const PlotSeries& s
     p.drawImage(plot.topLeft(), dots_);
 }
 
+// A line whose segments take the colour of the point they end at (the heart rate green while it
+// falls): per colour one list of segments; a point on the pixel of the one before adds none.
+void PlotCanvas::drawColouredLine(QPainter& p, const PlotSeries& s) {
+    std::vector<std::pair<QRgb, QVector<QLineF>>> by_colour;
+    auto segments = [&](QRgb c) -> QVector<QLineF>& {
+        for (auto& [colour, lines] : by_colour)
+            if (colour == c) return lines;
+        return by_colour.emplace_back(c, QVector<QLineF>{}).second;
+    };
+    std::optional<QPointF> last;
+    for (std::size_t k = 0; k < s.points.size(); ++k) {
+        const ChartPoint& v = s.points[k];
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
+        const QPointF at = pixelOf(v.x, v.y);
+        if (last && last->toPoint() == at.toPoint()) continue;
+        segments(s.colours[k]).push_back(QLineF(last.value_or(at), at));
+        last = at;
+    }
+    for (const auto& [colour, lines] : by_colour) {
+        p.setPen(QPen(QColor::fromRgba(colour), s.size, s.style));
+        p.drawLines(lines);
+    }
+}
+
 void PlotCanvas::drawLegend(QPainter& p, const QRectF& plot) {
-    const QFontMetrics m(font());
+    const QFontMetrics m(p.font());
     std::vector<const PlotSeries*> shown;
     int width = 0;
     for (const PlotSeries& s : series)

@@ -1,14 +1,17 @@
-// A chart painted with QPainter for series of up to 200000 points: lines are thinned to their
-// pixel columns, point clouds are set pixel by pixel into an image. Axes with automatic or
-// given labels, an optional right-hand scale, a legend, and the mapping between pixels and
-// values for readouts.
+// The chart every analysis window paints on (the scans, the scatter, the power/heart-rate
+// regression through LineChart): QPainter, series of up to 200000 points; lines are thinned to
+// their pixel columns, point clouds are set pixel by pixel into an image. Axes with automatic or
+// given labels and optional grid lines, an optional right-hand scale, a legend, and the mapping
+// between pixels and values for readouts.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "analysis/gradient_distribution.h"
@@ -27,6 +30,7 @@ struct PlotAxis {
     std::vector<PlotTick> ticks;  // given labels; when empty, labels every step (or chosen)
     double step = 0;              // 0: a step of 1, 2 or 5 times a power of ten
     QString format;               // printf format of the automatic labels ("%6.0f"); empty: %g
+    bool grid = true;             // grid lines across the plot at the labels
 };
 
 enum class PlotKind { Line, Points, Marker };
@@ -36,8 +40,9 @@ struct PlotSeries {
     QColor colour = Qt::black;
     PlotKind kind = PlotKind::Line;
     std::vector<ChartPoint> points;
-    std::vector<QRgb> colours;  // per point (Points only); empty: the series colour
+    std::vector<QRgb> colours;  // per point (a line: of the segment ending there); empty: colour
     int size = 1;               // pen width or dot size in pixels
+    Qt::PenStyle style = Qt::SolidLine;  // of a line
     bool legend = true;
 };
 
@@ -51,6 +56,10 @@ class PlotCanvas : public QWidget {
     PlotAxis x, y;
     std::vector<PlotTick> right_ticks;  // labels on the right edge at heights of the y axis
     QString right_title;
+    bool right_grid = false;          // grid lines at the right labels
+    int title_point_size = 0;         // 0: the widget's font in bold
+    int label_point_size = 0;         // axis labels, titles and legend; 0: the widget's font
+    std::optional<QMargins> margins;  // plot to widget edges; none: room for the labels
     std::vector<PlotSeries> series;
     QColor background = Qt::white, text_colour = Qt::black;
     // Painted after the chart, inside the widget (labels of a window's own).
@@ -67,6 +76,7 @@ class PlotCanvas : public QWidget {
   private:
     void drawAxes(QPainter& p, const QRectF& plot);
     void drawSeries(QPainter& p, const QRectF& plot, const PlotSeries& s);
+    void drawColouredLine(QPainter& p, const PlotSeries& s);
     void drawLegend(QPainter& p, const QRectF& plot);
     QImage dots_;
 };
