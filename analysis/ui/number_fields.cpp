@@ -62,10 +62,4 @@ QComboBox* NewTyreBox(QWidget* parent) {
     return box;
 }
 
-QString PrintfNumber(const char* fmt, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return QString::fromLatin1(buf);
-}
-
 }  // namespace vx

@@ -1,10 +1,12 @@
 // Pieces of the windows where numbers are typed (the power model's parameters, the control
-// calculation): the number field, the bike-type and tyre boxes, and one number printed.
+// calculation): the number field and the bike-type and tyre boxes.
 #pragma once
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
+
+#include "analysis/ui/printf_text.h"  // PrintfText, how these windows print a number
 
 namespace vx {
 
@@ -17,8 +19,5 @@ QComboBox* NewBikeTypeBox(QWidget* parent);
 QComboBox* NewTyreBox(QWidget* parent);
 // Names the presets of both boxes in the installed language (at creation and on a change).
 void RetranslatePresetBoxes(QComboBox* bikes, QComboBox* tyres);
-
-// v printed with the printf format fmt (one floating-point conversion).
-QString PrintfNumber(const char* fmt, double v);
 
 }  // namespace vx

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "analysis/ui/bar_button.h"
+#include "analysis/ui/printf_text.h"
 #include "app/units.h"
 #include "views/curve_smoothing.h"
 
@@ -25,12 +26,6 @@ const QColor kBlue(Qt::blue);
 
 QColor ColourOf(std::int32_t bgr) {
     return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
-}
-
-QString Printf(const char* fmt, double a, double b) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, a, b);
-    return QString::fromLatin1(buf);
 }
 
 ChartTrace LineTrace(QColor colour, int width = 1) {
@@ -352,12 +347,10 @@ void TForm16::addAltitude(ChartContent& c, std::int32_t first, std::int32_t last
     const double factor = AltitudeFactor(imperial);
     const char* unit = imperial ? "[ft]" : "[m]";
     if (range >= 0) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%6.0f %s", altitude_range_.max * factor, unit);
-        c.texts.push_back({QString::fromLatin1(buf), kMaroon, 8, ChartText::Place::RightOfTop, 0});
-        std::snprintf(buf, sizeof buf, "%6.0f %s", altitude_range_.min * factor, unit);
-        c.texts.push_back(
-            {QString::fromLatin1(buf), kMaroon, 8, ChartText::Place::RightOfBottom, 0});
+        c.texts.push_back({PrintfText("%6.0f %s", altitude_range_.max * factor, unit), kMaroon, 8,
+                           ChartText::Place::RightOfTop, 0});
+        c.texts.push_back({PrintfText("%6.0f %s", altitude_range_.min * factor, unit), kMaroon, 8,
+                           ChartText::Place::RightOfBottom, 0});
     }
 }
 
@@ -395,7 +388,7 @@ void TForm16::redraw() {
 namespace {
 
 QString FitText(const std::optional<LineFit>& f, const QString& none) {
-    return f ? Printf("HR = %8.2f + POWER * %5.3f", f->a, f->b) : none;
+    return f ? PrintfText("HR = %8.2f + POWER * %5.3f", f->a, f->b) : none;
 }
 
 ChartTrace FitLine(const LineFit& f, double x0, double x1, QColor colour) {

@@ -14,7 +14,7 @@ namespace vx {
 namespace {
 
 QString Format(const char* fmt, double v) {
-    return PrintfNumber(fmt, v).trimmed();
+    return PrintfText(fmt, v).trimmed();
 }
 
 }  // namespace

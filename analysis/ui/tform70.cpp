@@ -41,7 +41,7 @@ TForm70::TForm70(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
         formats_.push_back(format);
         connect(e, &QLineEdit::editingFinished, e, [e, format] {
             if (const std::optional<float> v = FieldNumber(e->text()))
-                e->setText(PrintfNumber(format, *v));
+                e->setText(PrintfText(format, *v));
         });
         grid->addWidget(label, row, 0);
         grid->addWidget(e, row, 1);
@@ -161,12 +161,12 @@ void TForm70::Open() {
 }
 
 void TForm70::OpenWithSection(const ControlSectionValues& v) {
-    E_ST->setText(PrintfNumber("%8.2f", v.grade_pct));
-    E_TF->setText(PrintfNumber("%8.1f", v.cadence_rpm));
-    E_PO->setText(PrintfNumber("%8.1f", v.power_w));
-    E_SP->setText(PrintfNumber("%8.1f", v.speed_kmh));
-    E_TE->setText(PrintfNumber("%8.1f", v.temperature_c));
-    E_HN->setText(PrintfNumber("%8.1f", v.altitude_m));
+    E_ST->setText(PrintfText("%8.2f", v.grade_pct));
+    E_TF->setText(PrintfText("%8.1f", v.cadence_rpm));
+    E_PO->setText(PrintfText("%8.1f", v.power_w));
+    E_SP->setText(PrintfText("%8.1f", v.speed_kmh));
+    E_TE->setText(PrintfText("%8.1f", v.temperature_c));
+    E_HN->setText(PrintfText("%8.1f", v.altitude_m));
     Open();
 }
 
@@ -185,11 +185,11 @@ void TForm70::closeEvent(QCloseEvent* e) {
 
 void TForm70::fillFromPreset(int p) {
     const auto c = static_cast<std::size_t>(p);
-    E_FG->setText(PrintfNumber("    %5.1f", presets_.values[kPresetRiderKg][c]));
-    E_FL->setText(PrintfNumber("    %5.2f", presets_.values[kPresetHeight][c]));
-    E_RG->setText(PrintfNumber("    %5.1f", presets_.values[kPresetBikeKg][c]));
-    E_ZG->setText(PrintfNumber("    %5.1f", presets_.values[kPresetLuggageKg][c]));
-    E_HN->setText(PrintfNumber("    %5.1f", presets_.values[kPresetAltitude][c]));
+    E_FG->setText(PrintfText("    %5.1f", presets_.values[kPresetRiderKg][c]));
+    E_FL->setText(PrintfText("    %5.2f", presets_.values[kPresetHeight][c]));
+    E_RG->setText(PrintfText("    %5.1f", presets_.values[kPresetBikeKg][c]));
+    E_ZG->setText(PrintfText("    %5.1f", presets_.values[kPresetLuggageKg][c]));
+    E_HN->setText(PrintfText("    %5.1f", presets_.values[kPresetAltitude][c]));
     SEL_RAD->setCurrentIndex(
         std::clamp(presets_.choices[0][c], 0, static_cast<std::int32_t>(kBikeTypeCount) - 1));
     SEL_REIFEN->setCurrentIndex(
@@ -259,17 +259,17 @@ void TForm70::StartClick() {
         E_ST->setFocus();
         return;
     }
-    Out_1->setText(PrintfNumber("%7.1f", r.speed_kmh));
+    Out_1->setText(PrintfText("%7.1f", r.speed_kmh));
     if (!r.descent) {
-        Out_2->setText(PrintfNumber("%7.0f", r.power_w));
+        Out_2->setText(PrintfText("%7.0f", r.power_w));
         Out_3->setText(QStringLiteral(" "));
         return;
     }
     Out_2->setText(QStringLiteral("   --------"));
     Out_3->setText(tr("RPM= 0 -> SPEED= %1 mit %2 W gebremst, ungebr.SPEED= %3")
-                       .arg(PrintfNumber("%0.1f", in.speed_kmh).trimmed(),
-                            PrintfNumber("%0.0f", r.brake_w).trimmed(),
-                            PrintfNumber("%0.1f", r.free_kmh).trimmed()));
+                       .arg(PrintfText("%0.1f", in.speed_kmh).trimmed(),
+                            PrintfText("%0.0f", r.brake_w).trimmed(),
+                            PrintfText("%0.1f", r.free_kmh).trimmed()));
 }
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/ui/printf_text.h"
 #include "app/language_file.h"
 #include "app/ui/tform1.h"
 #include "app/units.h"
@@ -12,12 +13,6 @@
 namespace vx {
 
 namespace {
-
-QString Format(const char* fmt, double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return QString::fromLatin1(buf);
-}
 
 double FieldOr(const QLineEdit* e, double fallback, bool* ok) {
     const auto v = ParseFieldNumber(e->text().toStdString());
@@ -122,9 +117,9 @@ void TForm1::openDevicePanel() {
         RB[i]->setCurrentIndex(std::min<int>(bytes[i], RB[i]->count() - 1));
     RB[9]->setItemText(1, r.weight_unit ? QStringLiteral("Watt/lbs") : QStringLiteral("Watt/kg"));
     for (QComboBox* b : RB) b->blockSignals(false);
-    ED[0]->setText(Format("%5.0f", r.weight_kg * WeightFactor(r.weight_unit != 0)));
-    ED[1]->setText(Format("%5.0f", app_.settings.current_zones()[0][0]));
-    ED[2]->setText(Format("%5.0f", r.device_altitude_m * AltitudeFactor(r.length_units != 0)));
+    ED[0]->setText(PrintfText("%5.0f", r.weight_kg * WeightFactor(r.weight_unit != 0)));
+    ED[1]->setText(PrintfText("%5.0f", app_.settings.current_zones()[0][0]));
+    ED[2]->setText(PrintfText("%5.0f", r.device_altitude_m * AltitudeFactor(r.length_units != 0)));
     weight_edited_ = false;
     device_bike_ = RB[5]->currentIndex();
     showDeviceBike(device_bike_);
@@ -134,9 +129,9 @@ void TForm1::openDevicePanel() {
 
 void TForm1::showDeviceBike(int bike) {
     const Bike& b = app_.settings.current().bikes[static_cast<std::size_t>(bike)];
-    ED[3]->setText(Format("%8.1f", b.offset_x10 * 0.1));
-    ED[4]->setText(Format("%8.0f", b.k_factor));
-    ED[5]->setText(Format("%8.0f", b.wheel_mm));
+    ED[3]->setText(PrintfText("%8.1f", b.offset_x10 * 0.1));
+    ED[4]->setText(PrintfText("%8.0f", b.k_factor));
+    ED[5]->setText(PrintfText("%8.0f", b.wheel_mm));
     bike_edited_ = false;
 }
 
@@ -157,7 +152,7 @@ void TForm1::RB_1Change(int index) {
     const double shown = FieldOr(ED[0], 0, &ok);
     if (ok) {
         const double kg = shown / WeightFactor(index == 0);  // the unit before the change
-        ED[0]->setText(Format("%8.0f", kg * WeightFactor(index == 1)));
+        ED[0]->setText(PrintfText("%8.0f", kg * WeightFactor(index == 1)));
     }
     RB[9]->setItemText(1, index ? QStringLiteral("WATT/LBS") : QStringLiteral("WATT/KG"));
 }
@@ -167,7 +162,7 @@ void TForm1::RB_5Change(int index) {
     const double shown = FieldOr(ED[2], 0, &ok);
     if (ok)
         ED[2]->setText(
-            Format("%5.0f", shown / AltitudeFactor(index == 0) * AltitudeFactor(index == 1)));
+            PrintfText("%5.0f", shown / AltitudeFactor(index == 0) * AltitudeFactor(index == 1)));
     const QString label = L_ED[2]->text().section(QLatin1Char(' '), 0, 0);
     L_ED[2]->setText(label + (index ? QStringLiteral(" [ft]") : QStringLiteral(" [m]")));
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "analysis/axis_step.h"
+#include "analysis/ui/printf_text.h"
 
 namespace vx {
 
@@ -16,12 +17,6 @@ constexpr int kLeftMargin = 58;
 constexpr int kRightMargin = 10;
 constexpr int kTopMargin = 26;
 constexpr int kStripHeight = 6;
-
-QString Formatted(const char* format, double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, v);
-    return QString::fromLatin1(buffer);
-}
 
 }  // namespace
 
@@ -95,7 +90,7 @@ int PaintedChart::bottomMargin() const {
     const QFontMetrics fm(font());
     int labels = fm.height();
     if (rotatedLabels()) {
-        int widest = fm.horizontalAdvance(Formatted(x_format_, x_max_));
+        int widest = fm.horizontalAdvance(PrintfText(x_format_, x_max_));
         for (const Bar& b : bars_) widest = std::max(widest, fm.horizontalAdvance(b.label));
         labels = widest;
     }
@@ -241,7 +236,7 @@ void PaintedChart::paintLines(QPainter& p, const QRect& plot) {
         const double v = x_max_ * k / labels;
         const int x = plot.left() + static_cast<int>(std::lround(v / x_max_ * plot.width()));
         p.drawLine(x, plot.bottom(), x, plot.bottom() + 3);
-        const QString text = Formatted(x_format_, v).trimmed();
+        const QString text = PrintfText(x_format_, v).trimmed();
         p.save();
         p.translate(x + fm.ascent() / 2, plot.bottom() + 5);
         p.rotate(-90);

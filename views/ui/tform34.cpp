@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <cstdio>
 
+#include "analysis/ui/printf_text.h"
 #include "app/ui/decimal_comma.h"
 #include "app/ui/field_refusal.h"
 #include "app/ui/screen_fit.h"
@@ -335,11 +336,8 @@ void TForm34::showProfile(ProfileParameter parameter) {
         names[static_cast<int>(parameter)],
         tr("Strecke") + (imperial ? QStringLiteral(" [mi]") : QStringLiteral(" [km]")));
     const char* unit = imperial ? "[ft]" : "[m]";
-    char high[48], low[48];
-    std::snprintf(high, sizeof high, "%6.0f %s", profile_.altitude_high, unit);
-    std::snprintf(low, sizeof low, "%6.0f %s", profile_.altitude_low, unit);
-    Ch_LO2->setNotes(QString::fromLatin1(high).trimmed(), QString::fromLatin1(low).trimmed(),
-                     altitude);
+    Ch_LO2->setNotes(PrintfText("%6.0f %s", profile_.altitude_high, unit).trimmed(),
+                     PrintfText("%6.0f %s", profile_.altitude_low, unit).trimmed(), altitude);
     Ch_LO2->setTitle(Q(DateCellText(listed_line_, app_.settings.unit_flags)) +
                      QStringLiteral("  ") + Q(Cp1252ToUtf8(ListLineNoteHead(listed_line_))));
     applyColours(Ch_LO2);
