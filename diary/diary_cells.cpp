@@ -6,6 +6,7 @@
 #include "analysis/evaluation_format.h"
 #include "analysis/temperature.h"
 #include "app/units.h"
+#include "trip/list_note.h"
 
 namespace vx {
 
@@ -103,14 +104,9 @@ std::string DateCellText(std::string_view line, std::uint8_t unit_flags) {
 }
 
 std::string CommentCellText(std::string_view line, const std::string& no_comment) {
-    const std::size_t star = line.find('*');
-    if (star == std::string_view::npos) return no_comment;
-    std::string_view note = line.substr(star + 1);
-    note = note.substr(0, note.find('|'));
-    note = note.substr(0, note.find('~'));
-    std::string s(Utf8Prefix(note, kCommentCellChars));
-    std::replace(s.begin(), s.end(), ';', ',');
-    return s;
+    if (line.find('*') == std::string_view::npos) return no_comment;
+    // the cell holds whole characters, not bytes
+    return std::string(Utf8Prefix(ListLineCommentText(line, std::string::npos), kCommentCellChars));
 }
 
 std::string Comment2CellText(std::string_view line) {

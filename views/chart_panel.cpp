@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "trip/list_note.h"
+
 namespace vx {
 
 namespace {
@@ -132,20 +134,11 @@ std::vector<ZoneSpan> PowerZoneSpans(std::span<const std::int32_t> bounds, int z
 }
 
 std::string ListLineComment(std::string_view line) {
-    const std::size_t star = line.find('*');
-    if (star == std::string_view::npos) return {};
-    std::string_view note = line.substr(star + 1);
-    note = note.substr(0, note.find_first_of("|~"));
-    std::string s(note.substr(0, kCommentLimit));
-    std::replace(s.begin(), s.end(), ';', ',');
-    return s;
+    return ListLineCommentText(line, kCommentLimit);
 }
 
 std::string ListLineNoteHead(std::string_view line) {
-    const std::size_t star = line.find('*');
-    if (star == std::string_view::npos) return {};
-    std::string_view note = line.substr(star + 1);
-    return std::string(note.substr(0, note.find('|')));
+    return std::string(ListLineNote(line));
 }
 
 SmoothingLevels ProfileSmoothingLevels() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/ui/tform4.h"
+#include "trip/list_note.h"
 #include "trip/trip_list.h"
 
 namespace vx {
@@ -14,12 +15,7 @@ const std::array<QColor, 8> kScanCurveColours = {
     QColor(0, 128, 0), QColor(Qt::cyan),  QColor(Qt::black), QColor(238, 102, 0)};
 
 QString ScanCurveTitle(const std::string& line) {
-    std::string note = NoteOfLine(line);
-    if (!note.empty()) {
-        const std::size_t bar = note.find('|');
-        note = note.substr(1, bar == std::string::npos ? std::string::npos : bar - 1);
-    }
-    return DateLabelOfLine(line) + "  " + QString::fromStdString(note);
+    return DateLabelOfLine(line) + "  " + QString::fromStdString(std::string(ListLineNote(line)));
 }
 
 QLabel* NewFirstTripsLabel(QWidget* parent) {

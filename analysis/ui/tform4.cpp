@@ -21,6 +21,7 @@
 #include "analysis/zone_bars.h"
 #include "analysis/zone_shares.h"
 #include "app/ui/summary_texts.h"
+#include "trip/list_note.h"
 #include "trip/listed_trip.h"
 #include "trip/zone_bounds.h"
 #include "views/ui/tform10.h"
@@ -558,12 +559,10 @@ void TForm4::ShowZoneDetail(int p) {
     const TripSummary& s = app_.trips.store.summaries[n];
     const DisplayFactors f = FactorsFromUnitFlags(app_.settings.unit_flags);
     const SummaryLabels l = TranslatedSummaryLabels();
-    std::string note = NoteOfLine(line);
-    if (!note.empty())
-        note = note.substr(
-            1, note.find('|') == std::string::npos ? std::string::npos : note.find('|') - 1);
     pie_.Clear();
-    const QString title = (DateLabelOfLine(line) + "  " + QString::fromStdString(note)).left(65);
+    const QString title =
+        (DateLabelOfLine(line) + "  " + QString::fromStdString(std::string(ListLineNote(line))))
+            .left(65);
     pie_.SetTitles(
         {title, QString::asprintf(
                     "%s = %s    %s = %8.3f", l.time.c_str(), ClockText(s.total_time_s).c_str(),

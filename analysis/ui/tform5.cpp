@@ -19,6 +19,7 @@
 #include "analysis/ui/chart_colours.h"
 #include "analysis/ui/scan_window_parts.h"
 #include "analysis/ui/tform4.h"
+#include "trip/list_note.h"
 #include "trip/listed_trip.h"
 #include "trip/trip_list.h"
 
@@ -255,11 +256,7 @@ void TForm5::SB_01Click() {
 }
 
 QString TForm5::curveTitle(const std::string& line) const {
-    std::string note = NoteOfLine(line);
-    if (!note.empty())
-        note = note.substr(
-            1, note.find('|') == std::string::npos ? std::string::npos : note.find('|') - 1);
-    return DateLabelOfLine(line) + "  " + QString::fromStdString(note);
+    return DateLabelOfLine(line) + "  " + QString::fromStdString(std::string(ListLineNote(line)));
 }
 
 QChart* TForm5::newChart(const QString& title) {

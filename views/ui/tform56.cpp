@@ -12,6 +12,7 @@
 #include "analysis/ui/tform4.h"
 #include "analysis/zone_shares.h"
 #include "diary/block_selection.h"
+#include "trip/list_note.h"
 #include "trip/listed_trip.h"
 #include "trip/trip_list.h"
 #include "trip/zone_bounds.h"
@@ -79,8 +80,7 @@ void TForm56::Open(const std::vector<std::string>& marked, int sport_filter) {
              block});
     }
     auto per_trip = [&](const Counted& c) {
-        std::string note = NoteOfLine(c.line);
-        if (!note.empty()) note = note.substr(1, 50);
+        const std::string note(ListLineNote(c.line, "").substr(0, 50));
         return BarSet{DateLabelOfLine(c.line) + "  " + QString::fromStdString(note),
                       QStringLiteral("(TT = %1)").arg(Clock(c.times.total_s)), c.times};
     };
