@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/evaluation_passes.h"
 #include "views/curve_smoothing.h"
 
 namespace vx {
@@ -59,6 +60,12 @@ RegressionChannels RegressionChannelsOf(std::span<const TripRecord> records, std
                                 static_cast<std::int64_t>(records[2].time_s);
         c.interval_s = dt > 0 && dt <= 3600 ? static_cast<std::int32_t>(dt) : 1;
     }
+    return c;
+}
+
+RegressionChannels RegressionChannelsOf(const Trip& trip) {
+    RegressionChannels c = RegressionChannelsOf(trip.records, trip.count);
+    c.interval_s = SampleInterval(trip);
     return c;
 }
 

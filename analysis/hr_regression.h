@@ -42,6 +42,9 @@ struct RegressionChannels {
 };
 // Values that are not finite count as 0.
 RegressionChannels RegressionChannelsOf(std::span<const TripRecord> records, std::int32_t count);
+// The channels of a trip with the trip's own sample interval (sample_interval_s, as its loader
+// or importer set it), not one guessed again from two of its records.
+RegressionChannels RegressionChannelsOf(const Trip& trip);
 
 // The centred mean of 2a + 1 records; positions before the first or behind the last sample
 // take that sample's value. a = 0 copies the channel.

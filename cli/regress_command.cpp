@@ -55,7 +55,7 @@ int RegressCommand(Context& ctx) {
     if (!load) return Fail(ctx, file + ": not a loadable trip: " + load.reason);
     if (trip->count < kMinListedTripCount) return Fail(ctx, file + ": fewer than 60 records");
 
-    const RegressionChannels c = RegressionChannelsOf(trip->records, trip->count);
+    const RegressionChannels c = RegressionChannelsOf(*trip);
     const std::vector<float> power = SmoothRegressionChannel(c.power, kPowerHalf);
     const std::vector<float> hr = SmoothRegressionChannel(c.hr, kHeartRateHalf);
     const std::vector<float> altitude =

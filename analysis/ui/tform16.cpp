@@ -11,6 +11,7 @@
 #include "analysis/ui/bar_button.h"
 #include "analysis/ui/printf_text.h"
 #include "app/units.h"
+#include "trip/deo_file.h"
 #include "views/curve_smoothing.h"
 
 namespace vx {
@@ -166,7 +167,7 @@ void TForm16::Open(std::unique_ptr<Trip> trip, const QString& caption, int tag) 
     if (!trip) return;
     trip_ = std::move(trip);
     tag_ = tag;
-    channels_ = RegressionChannelsOf(trip_->records, trip_->count);
+    channels_ = RegressionChannelsOf(*trip_);
     power_half_ = hr_half_ = -1;
     hr15_ = SmoothRegressionChannel(channels_.hr, kHeartRateChangeHalfWidth);
     altitude_s_ = SmoothRegressionChannel(channels_.altitude, kRegressionAltitudeHalfWidth);
@@ -190,7 +191,8 @@ void TForm16::OpenRange(const Trip& trip, std::int32_t first, std::int32_t last,
     std::copy(trip.records.begin() + first, trip.records.begin() + last + 1,
               section->records.begin() + 1);
     section->sport_type = trip.sport_type;
-    section->sample_interval_s = trip.sample_interval_s;
+    // the section's own interval, as a clip file of it read back would have it
+    section->sample_interval_s = SampleIntervalOf(*section);
     Open(std::move(section), caption, 1);
 }
 

@@ -49,6 +49,36 @@ TEST(CliRegress, FitsOfATripAndTripsWithoutThem) {
     EXPECT_EQ(RunCli(dir.path(), {"regress", dir.file("missing.DEO")}).code, 2);
 }
 
+TEST(CliRegress, DriftPerHourCountsTheTripsOwnInterval) {
+    test::TempDir dir;
+    // the same samples taken every second and every two seconds: the heart rate drifts upwards
+    // against power that swings in phases, so an hour holds half as many records at 2 s
+    const auto fill = [](int k, TripRecord& r) {
+        r.power_w = 200 + 100 * std::sin(k * 0.02f);
+        r.heart_rate_bpm = (100 + 0.25f * r.power_w) * (1 + k * 1e-4f);
+        r.altitude_m = 200;
+    };
+    Trip every_second = test::MakeTrip(3601, 1, fill), every_two = test::MakeTrip(3601, 2, fill);
+    ASSERT_TRUE(WriteTripPath(dir.file("one.DEO"), every_second));
+    ASSERT_TRUE(WriteTripPath(dir.file("two.DEO"), every_two));
+    const auto one = RunCli(dir.path(), {"regress", dir.file("one.DEO")});
+    const auto two = RunCli(dir.path(), {"regress", dir.file("two.DEO")});
+    ASSERT_EQ(one.code, 0) << one.err;
+    ASSERT_EQ(two.code, 0) << two.err;
+    EXPECT_EQ(Value(one.out, "sample_interval_s"), "1");
+    EXPECT_EQ(Value(two.out, "sample_interval_s"), "2");
+    float a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+    ASSERT_EQ(std::sscanf(Value(one.out, "drift").c_str(), "%f %f", &a1, &b1), 2) << one.out;
+    ASSERT_EQ(std::sscanf(Value(two.out, "drift").c_str(), "%f %f", &a2, &b2), 2) << two.out;
+    EXPECT_GT(b1, 0);
+    EXPECT_FLOAT_EQ(a2, a1);
+    EXPECT_NEAR(b2, b1 / 2, std::fabs(b1) * 1e-3);
+    // a file that is no trip is refused as by every scan command
+    EXPECT_NE(RunCli(dir.path(), {"regress", dir.file("missing.DEO")})
+                  .err.find(dir.file("missing.DEO") + ": not a loadable trip: "),
+              std::string::npos);
+}
+
 TEST(CliControl, SpeedPowerAndDescent) {
     test::TempDir dir;
     auto number = [](const std::string& s) { return std::stod(s); };
