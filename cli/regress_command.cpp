@@ -7,8 +7,7 @@
 #include "analysis/hr_regression.h"
 #include "cli/cli.h"
 #include "cli/output.h"
-#include "trip/deo_file.h"
-#include "trip/listed_trip.h"
+#include "cli/scan_trip.h"
 #include "trip/settings_file.h"
 
 namespace vx::cli {
@@ -28,32 +27,30 @@ std::string FitText(const std::optional<LineFit>& f) {
 }  // namespace
 
 int RegressCommand(Context& ctx) {
-    std::string file;
+    const char* const lag_needs = "a number of records 0..600";
+    std::optional<std::string> lag_text;
+    if (std::string error; !TakeOption(ctx.args, "--lag", lag_text, error, lag_needs))
+        return Fail(ctx, error);
     std::int32_t lag = 0;
-    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        const std::string& a = ctx.args[i];
-        if (a == "--lag") {
-            const std::string value = i + 1 < ctx.args.size() ? ctx.args[i + 1] : "";
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), lag);
-            if (value.empty() || ec != std::errc() || p != value.data() + value.size() || lag < 0 ||
-                lag > kMaxLag)
-                return Fail(ctx, "--lag needs a number of records 0..600");
-            ++i;
-        } else if (!a.empty() && a[0] == '-') {
+    if (lag_text) {
+        const std::string& v = *lag_text;
+        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), lag);
+        if (v.empty() || ec != std::errc() || p != v.data() + v.size() || lag < 0 || lag > kMaxLag)
+            return Fail(ctx, std::string("--lag needs ") + lag_needs);
+    }
+    std::string file;
+    for (const std::string& a : ctx.args) {
+        if (!a.empty() && a[0] == '-')
             return Fail(ctx, "unknown option " + a + " (see regress --help)");
-        } else if (file.empty()) {
-            file = a;
-        } else {
-            return Fail(ctx, "regress takes one DEO file (see regress --help)");
-        }
+        if (!file.empty()) return Fail(ctx, "regress takes one DEO file (see regress --help)");
+        file = a;
     }
     if (file.empty()) return Fail(ctx, "regress needs a DEO file (see regress --help)");
     Settings settings = DefaultSettings();
     ReadSettings(SettingsPath(ctx), settings, nullptr);
     auto trip = std::make_unique<Trip>();
-    const TripLoad load = ReadTripPath(file, *trip, settings.current_zones());
-    if (!load) return Fail(ctx, file + ": not a loadable trip: " + load.reason);
-    if (trip->count < kMinListedTripCount) return Fail(ctx, file + ": fewer than 60 records");
+    if (std::string message; !LoadScanTrip(file, settings, *trip, message))
+        return Fail(ctx, message);
 
     const RegressionChannels c = RegressionChannelsOf(*trip);
     const std::vector<float> power = SmoothRegressionChannel(c.power, kPowerHalf);
