@@ -12,14 +12,12 @@ namespace vx::cli {
 
 int DiaryCsvCommand(Context& ctx) {
     std::optional<std::string> rider = TakeRiderOption(ctx.args);
-    std::string out_path;
-    for (std::size_t i = 0; i < ctx.args.size(); ++i) {
-        const std::string& a = ctx.args[i];
-        if (a == "-o" && i + 1 < ctx.args.size())
-            out_path = ctx.args[++i];
-        else
-            return Fail(ctx, "unknown argument " + a + " (see diary-csv --help)");
-    }
+    std::optional<std::string> out_option;
+    if (std::string error; !TakeOption(ctx.args, "-o", out_option, error, "a path"))
+        return Fail(ctx, error);
+    if (!ctx.args.empty())
+        return Fail(ctx, "unknown argument " + ctx.args.front() + " (see diary-csv --help)");
+    std::string out_path = out_option.value_or("");
     RiderContext rc;
     std::string message;
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);

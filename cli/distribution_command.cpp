@@ -25,18 +25,21 @@ double Metres(double km) {
 }  // namespace
 
 int ValuesScan(Context& ctx, const std::vector<std::string>& args, const Settings& settings) {
+    std::vector<std::string> rest = args;
+    std::optional<std::string> quantity_option;
+    if (std::string error;
+        !TakeOption(rest, "--quantity", quantity_option, error, "power, hr, speed or cadence"))
+        return Fail(ctx, error);
+    const std::string quantity = quantity_option.value_or("");
     std::vector<std::string> files;
-    std::string quantity;
     bool percent = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--quantity" && i + 1 < args.size())
-            quantity = args[++i];
-        else if (args[i] == "--percent")
+    for (const std::string& a : rest) {
+        if (a == "--percent")
             percent = true;
-        else if (!args[i].empty() && args[i][0] == '-')
-            return Fail(ctx, "unknown option " + args[i] + " (see scan --help)");
+        else if (!a.empty() && a[0] == '-')
+            return Fail(ctx, "unknown option " + a + " (see scan --help)");
         else
-            files.push_back(args[i]);
+            files.push_back(a);
     }
     if (files.size() != 1) return Fail(ctx, "scan values needs one DEO file (see scan --help)");
     ScanQuantity q;
