@@ -52,6 +52,9 @@ void LineChart::toCanvas() {
     background = c.background;
     text_colour = c.text_colour;
     margins = QMargins(70, 40, c.right.visible ? 75 : 60, 50);
+    // dotted, light on a dark text colour's chart and dark on a light one's
+    grid_pen = QPen(c.text_colour.lightness() > 128 ? QColor(90, 90, 90) : QColor(205, 205, 205), 1,
+                    Qt::DotLine);
 
     x = PlotAxis{};
     x.lo = c.x_min;

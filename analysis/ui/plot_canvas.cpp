@@ -110,8 +110,8 @@ void PlotCanvas::drawAxes(QPainter& p, const QRectF& plot) {
         return a.ticks.empty() ? AxisTicks(a.lo, a.hi, a.step, a.format) : a.ticks;
     };
     // a grid a little off the background, lighter on a dark one
-    const QPen grid(background.lightness() < 128 ? background.lighter(160)
-                                                 : background.darker(113));
+    const QPen grid = grid_pen.value_or(
+        QPen(background.lightness() < 128 ? background.lighter(160) : background.darker(113)));
     double last_right = -1e9;
     for (const PlotTick& t : ticks(x)) {
         const double px = pixelOf(t.at, y.lo).x();

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMargins>
+#include <QPen>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -60,6 +61,7 @@ class PlotCanvas : public QWidget {
     int title_point_size = 0;         // 0: the widget's font in bold
     int label_point_size = 0;         // axis labels, titles and legend; 0: the widget's font
     std::optional<QMargins> margins;  // plot to widget edges; none: room for the labels
+    std::optional<QPen> grid_pen;     // none: a shade off the background
     std::vector<PlotSeries> series;
     QColor background = Qt::white, text_colour = Qt::black;
     // Painted after the chart, inside the widget (labels of a window's own).
