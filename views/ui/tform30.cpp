@@ -572,6 +572,7 @@ bool RenderTripView(AppState& app, const std::string& deo_path, const std::strin
         f.setPointSize(width >= 1100 ? 10 : 9);
         QFontMetrics fm(f);
         model.SetClockLabelWidth(fm.horizontalAdvance(QStringLiteral("00:00")));
+        model.SetTextMeasure(SceneTextMeasure());
     }
     if (distance_axis && model.ShowDistanceAxis() == Repaint::None) {
         if (message) *message = deo_path + ": the trip has no distance for a distance axis";
