@@ -292,6 +292,51 @@ class TForm33Test : public QObject {
         }
     }
 
+    // One ride of an earlier season makes the trips span more than the calendar's 999 days:
+    // the calendar button says so in the window's language, with the dates and the way on.
+    void anOldRideSaysWhyTheCalendarStaysShut() {
+        Calendar c;
+        std::string& first = c.app.trips.list.lines[0];
+        first.replace(0, 8, "20120601");  // a ride of June 2012 instead of January 2014
+        ParseTripList(c.app.trips.list, false);
+        c.app.trips.list.modified = true;
+        std::string error;
+        QVERIFY2(SaveTripList(c.app.trips, &error), error.c_str());
+        c.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.main.get()));
+        const struct {
+            int language;
+            const char* words;  // of the reason in that language
+        } cases[] = {{1, "covers at most 999 days"},
+                     {2, "abarca como máximo 999 días"},
+                     {0, "umfasst höchstens 999 Tage"}};
+        for (const auto& [language, words] : cases) {
+            QVERIFY(InstallLanguage(language));
+            const QString pointer =
+                QCoreApplication::translate("vx::TForm1",
+                                            "Der Kalender lässt sich nicht öffnen "
+                                            "(Grund unten)");
+            for (QToolButton* button : {c.main->SB_KAL, c.main->SB_CAL_NEW}) {
+                c.main->LB_INFO->clear();
+                QTest::mouseClick(button, Qt::LeftButton);
+                QVERIFY(!c.calendar->isVisible());
+                QCOMPARE(c.main->L_Message->text(), pointer);
+                QCOMPARE(c.main->LB_INFO->count(), 1);
+                const QString reason = c.main->LB_INFO->item(0)->text();
+                QVERIFY2(reason.contains(QString::fromUtf8(words)), qPrintable(reason));
+                for (const char* part : {"01.06.2012", "09.10.2016", "1591", "ANNA_2012"})
+                    QVERIFY2(reason.contains(QLatin1String(part)), qPrintable(reason));
+            }
+            c.main->grab().save(
+                QStringLiteral(VELOMATIX_SHOTS_DIR "/calendar_refused_%1.png").arg(language));
+        }
+        // without the old ride the calendar opens again
+        first.replace(0, 8, "20140115");
+        ParseTripList(c.app.trips.list, false);
+        QTest::mouseClick(c.main->SB_KAL, Qt::LeftButton);
+        QVERIFY(c.calendar->isVisible());
+    }
+
     // The calendar with five lines and a day's pie in each language, grabbed for a look.
     void picturesInEveryLanguage() {
         Calendar c;
