@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "analysis/ui/bar_button.h"
+#include "app/ui/ways_back.h"
 #include "app/units.h"
 #include "views/curve_smoothing.h"
 
@@ -159,6 +160,7 @@ void TForm16::changeEvent(QEvent* e) {
 
 void TForm16::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(19);
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 

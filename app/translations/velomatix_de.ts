@@ -2868,6 +2868,10 @@
         <source>Ende des Intervalls wählen</source>
         <translation>Ende des Intervalls wählen</translation>
     </message>
+    <message>
+        <source>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</source>
+        <translation>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

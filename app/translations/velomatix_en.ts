@@ -2868,6 +2868,10 @@
         <source>Ende des Intervalls wählen</source>
         <translation>Select end of interval</translation>
     </message>
+    <message>
+        <source>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</source>
+        <translation>Changes not saved: “Save” keeps them, a second Escape discards them</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

@@ -2868,6 +2868,10 @@
         <source>Ende des Intervalls wählen</source>
         <translation>Elija el final del intervalo</translation>
     </message>
+    <message>
+        <source>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</source>
+        <translation>Cambios no guardados: «Guardar» los conserva, un segundo Escape los descarta</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm400</name>

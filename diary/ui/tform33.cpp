@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/ui/ways_back.h"
 #include "diary/diary_distributions.h"
 #include "diary/ui/calendar_pictures.h"
 #include "trip/cp1252.h"
@@ -330,6 +331,7 @@ void TForm33::buildPanel() {
     connect(Cal_NO, &QPushButton::clicked, this, &TForm33::Cal_NOClick);
     connect(ZDP_SB, &QPushButton::clicked, this, &QWidget::close);
     Cal_Edit->hide();
+    EscapeHides(Cal_Edit);
 }
 
 void TForm33::retranslate() {
@@ -395,6 +397,7 @@ void TForm33::keyPressEvent(QKeyEvent* e) {
         showHelpPage(kHelpPage);
         return;
     }
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 
