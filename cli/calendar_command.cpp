@@ -6,6 +6,7 @@
 #include "cli/output.h"
 #include "cli/rider_context.h"
 #include "diary/calendar_days.h"
+#include "diary/calendar_refusal.h"
 
 namespace vx::cli {
 
@@ -64,6 +65,9 @@ int CalendarCommand(Context& ctx) {
     RiderContext rc;
     if (!OpenRider(ctx, rider, rc, message)) return Fail(ctx, message);
 
+    const std::string refusal =
+        CalendarRefusal(rc.trips, rc.settings.rider_folder, rc.settings.unit_flags);
+    if (!refusal.empty()) return Fail(ctx, refusal);
     const CalendarModel model = BuildCalendar(rc.trips.list, rc.trips.store, sport);
     Line(ctx.out, "rider", rc.settings.rider_folder);
     for (const std::string& m : rc.list_messages) Line(ctx.out, "message", m);

@@ -37,7 +37,9 @@ const std::vector<Command>& Commands() {
          "by power, the default; 1 bike by heart rate; 2 run), then \"week: WEEK_NUMBER MONDAY\n"
          "TIME_S DISTANCE_KM TSS\" for the row (TSS as the sum of the rounded day values). NP is\n"
          "the time-weighted NP of the day; an NP above 2000 W counts as 0. Figures come from the\n"
-         "summary store only. --from and --to keep the days and the weeks that touch the range.\n",
+         "summary store only. --from and --to keep the days and the weeks that touch the range.\n"
+         "Trips that span more than 999 days are refused, as the program's calendar is, with\n"
+         "their first and last date.\n",
          CalendarCommand},
         {"fitness", "print the rider's daily TSS with fitness, fatigue and form",
          "usage: velomatix-cli [--data DIR] fitness [--rider NAME]\n"

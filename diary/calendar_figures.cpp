@@ -1,6 +1,8 @@
 #include "diary/calendar_figures.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 namespace vx {
 
@@ -30,6 +32,8 @@ CalendarProfile ReadCalendarProfile(const std::array<std::int32_t, 30>& block, i
     CalendarProfile p;
     if (profile < 0 || profile >= kCalendarProfiles) return p;
     const std::size_t base = static_cast<std::size_t>(profile) * 10;
+    const auto values = std::span(block).subspan(base, 10);
+    if (std::all_of(values.begin(), values.end(), [](std::int32_t v) { return v == 0; })) return p;
     const std::int32_t lines = block[base];
     p.line_choice = lines >= 0 && lines <= 3 ? lines : 0;
     for (int k = 0; k < kCalendarMaxLines; ++k) {

@@ -16,10 +16,12 @@ constexpr int kCalendarProfiles = 3;
 constexpr int kCalendarMaxLines = 5;
 
 // One display profile as the settings keep it (10 int32 per profile), read safely: a line-count
-// choice outside 0 .. 3 and a figure code outside 0 .. 19 read as 0.
+// choice outside 0 .. 3 and a figure code outside 0 .. 19 read as 0. A profile never chosen
+// (all ten values 0) reads as the default: riding time and distance, then TSS and IF, rather
+// than the same line twice.
 struct CalendarProfile {
-    int line_choice = 0;                         // 0 .. 3 for 2 .. 5 lines
-    std::array<int, kCalendarMaxLines> codes{};  // figure code of lines 1 .. 5
+    int line_choice = 0;                                      // 0 .. 3 for 2 .. 5 lines
+    std::array<int, kCalendarMaxLines> codes{0, 1, 0, 0, 0};  // figure code of lines 1 .. 5
 
     int lines() const { return line_choice + 2; }
     int spacing() const;  // 35, 25, 20 or 17 px for 2 .. 5 lines

@@ -26,6 +26,7 @@ void TripViewModel::BuildDisplays(const DrawnSamples& drawn) {
     in.zone_bounds = &trip_.zone_bounds;
     in.sport_type = NormalizeSportType(trip_.records[0].interval_no);
     in.group_columns = group_columns_;
+    in.text = text_measure_;
     BuildDisplayScene(in, displays_, display_cache_, scene_.displays);
 }
 

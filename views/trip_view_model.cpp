@@ -73,6 +73,11 @@ void TripViewModel::SetClockLabelWidth(int width) {
     Invalidate();
 }
 
+void TripViewModel::SetTextMeasure(TextMeasure measure) {
+    text_measure_ = std::move(measure);
+    Invalidate();
+}
+
 void TripViewModel::SetGroupColumns(bool group) {
     if (group == group_columns_) return;
     group_columns_ = group;

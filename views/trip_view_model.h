@@ -123,6 +123,8 @@ class TripViewModel {
     void SetImageSize(int width, int height);
     // The pixel width of the text "00:00" in the axis font (tick spacing of the time axis).
     void SetClockLabelWidth(int width);
+    // The size of texts in the font the scene is painted with (labels kept apart).
+    void SetTextMeasure(TextMeasure measure);
     // Draw each curve through every sample instead of grouping a pixel column's samples.
     void SetGroupColumns(bool group);
 
@@ -240,6 +242,7 @@ class TripViewModel {
     bool dirty_ = true;
     bool group_columns_ = true;
     int clock_label_width_ = 30;
+    TextMeasure text_measure_;
 
     PlotArea plot_ = PlotAreaOf(0, 0);
     XMapping mapping_;

@@ -52,8 +52,7 @@ struct Builder {
         DisplayCurve line;
         line.colour = colour;
         line.pen_width = width;
-        CurvePoints(in.xs, in.drawn.first, values, axis, plot, in.group_columns,
-                    line.points);
+        CurvePoints(in.xs, in.drawn.first, values, axis, plot, in.group_columns, line.points);
         if (line.points.size() >= 2) layer.curves.push_back(std::move(line));
     }
 
@@ -69,10 +68,33 @@ struct Builder {
 
     void Intervals(DisplayLayer& layer) {
         const std::int32_t colour = Colour(kSlotIntervals);
+        // A label that would run into the one before it steps down to the first row whose
+        // last label ends left of it; the rows keep to the upper half of the plot, and when all
+        // are taken the label goes to the row that is free soonest.
+        const int line = std::max(1, in.text.height);
+        const std::size_t rows =
+            static_cast<std::size_t>(std::max(1, (plot.height / 2 - 12) / line));
+        std::vector<int> row_end;
+        auto row_of = [&](int x, int width) {
+            std::size_t row = 0;
+            while (row < row_end.size() && row_end[row] > x) ++row;
+            if (row == row_end.size()) {
+                if (row < rows)
+                    row_end.push_back(x);
+                else
+                    row = static_cast<std::size_t>(
+                        std::min_element(row_end.begin(), row_end.end()) - row_end.begin());
+            }
+            row_end[row] = x + width;
+            return static_cast<int>(row);
+        };
         for (const IntervalRun& r : IntervalRuns(in.source, first, last)) {
             const int x0 = X(r.first);
             layer.lines.push_back({x0, PlotArea::kTop, x0, plot.bottom(), colour, 1});
-            if (!r.label.empty()) layer.texts.push_back({x0, PlotArea::kTop + 12, r.label, colour});
+            if (!r.label.empty()) {
+                const int row = row_of(x0, in.text.Width(r.label));
+                layer.texts.push_back({x0, PlotArea::kTop + 12 + row * line, r.label, colour});
+            }
             int previous = -1;
             for (std::int32_t i = r.first; i <= r.last; ++i) {
                 const int x = X(i);

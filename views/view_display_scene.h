@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "trip/settings.h"
@@ -105,6 +107,15 @@ struct DisplayScene {
     }
 };
 
+// The size of a text in the font the scene is painted with, so that labels can be kept apart.
+struct TextMeasure {
+    std::function<int(std::string_view)> width;  // pixels; empty: 7 px a character
+    int height = 15;                             // pixels of a line
+    int Width(std::string_view text) const {
+        return width ? width(text) : 7 * static_cast<int>(text.size());
+    }
+};
+
 struct DisplaySceneInput {
     CurveSource source;
     const CurveChannels* channels = nullptr;
@@ -122,6 +133,7 @@ struct DisplaySceneInput {
     const ZoneBlock* zone_bounds = nullptr;
     std::uint8_t sport_type = 0;
     bool group_columns = true;
+    TextMeasure text;
 };
 
 void BuildDisplayScene(const DisplaySceneInput& in, const ViewDisplays& d, DisplayCache& cache,

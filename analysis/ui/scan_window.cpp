@@ -5,6 +5,7 @@
 
 #include "analysis/ui/bar_button.h"
 #include "analysis/ui/scan_window_parts.h"
+#include "app/ui/ways_back.h"
 #include "views/curve_smoothing.h"
 
 namespace vx {
@@ -74,6 +75,7 @@ void ScanWindow::changeEvent(QEvent* e) {
 
 void ScanWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(help_page_);
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 

@@ -10,6 +10,7 @@
 
 #include "analysis/ui/bar_button.h"
 #include "analysis/ui/printf_text.h"
+#include "app/ui/ways_back.h"
 #include "app/units.h"
 #include "trip/deo_file.h"
 #include "views/curve_smoothing.h"
@@ -155,6 +156,7 @@ void TForm16::changeEvent(QEvent* e) {
 
 void TForm16::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(19);
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 

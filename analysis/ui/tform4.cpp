@@ -21,6 +21,7 @@
 #include "analysis/zone_bars.h"
 #include "analysis/zone_shares.h"
 #include "app/ui/summary_texts.h"
+#include "app/ui/ways_back.h"
 #include "trip/list_note.h"
 #include "trip/listed_trip.h"
 #include "trip/zone_bounds.h"
@@ -135,8 +136,8 @@ void TForm4::changeEvent(QEvent* e) {
 }
 
 void TForm4::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) close();
     if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(14);
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 
@@ -150,6 +151,7 @@ void TForm4::Open(std::vector<std::string> marked, int sport_filter) {
     SB_AWZClick();
     show();
     raise();
+    activateWindow();  // the keys (F5, Escape) reach it, with or without a window manager
 }
 
 // The power charts need power trips: under the heart-rate and run filters they stay off, also

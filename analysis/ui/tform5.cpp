@@ -19,6 +19,7 @@
 #include "analysis/ui/chart_colours.h"
 #include "analysis/ui/scan_window_parts.h"
 #include "analysis/ui/tform4.h"
+#include "app/ui/ways_back.h"
 #include "trip/list_note.h"
 #include "trip/listed_trip.h"
 #include "trip/trip_list.h"
@@ -132,6 +133,7 @@ void TForm5::changeEvent(QEvent* e) {
 
 void TForm5::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(mode_ > 3 ? 15 : 18);
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 
@@ -220,6 +222,7 @@ void TForm5::Open(std::vector<std::string> marked, int mode, int block1_count) {
     retranslate();
     show();
     raise();
+    activateWindow();  // the keys (F5, Escape) reach it, with or without a window manager
     SB_01Click();
 }
 

@@ -147,6 +147,7 @@ void TForm51::Open(std::vector<std::string> marked) {
     window_ = WholeTrip(scan_.trip_km);
     show();
     raise();
+    activateWindow();  // the keys (F5, Escape) reach it, with or without a window manager
     SB_01Click();
 }
 

@@ -54,6 +54,7 @@ void TForm52::Open(const Trip& trip, const QString& title) {
     setWindowTitle(title);
     show();
     raise();
+    activateWindow();  // the keys (F5, Escape) reach it, with or without a window manager
     SB_PRSClick();
 }
 

@@ -80,6 +80,7 @@ void TForm8::Open(std::vector<std::string> marked, int sport_filter) {
     setWindowTitle(ScanCaption(lines_, tr("Auswertung von %1 bis %2")));
     show();
     raise();
+    activateWindow();  // the keys (F5, Escape) reach it, with or without a window manager
     draw(sport_filter == 0 ? ScanQuantity::Power : ScanQuantity::HeartRate);
 }
 

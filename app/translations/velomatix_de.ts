@@ -422,6 +422,14 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>keine Aufzeichnung: kein Trackpunkt hat eine Zeit (eine Route oder ein geplanter Track)</translation>
     </message>
+    <message>
+        <source>The COLLECTION has no calendar: its trips belong to several riders. Choose a rider to see the calendar.</source>
+        <translation>Die COLLECTION hat keinen Kalender: ihre Fahrten gehören verschiedenen Fahrern. Für den Kalender einen Fahrer wählen.</translation>
+    </message>
+    <message>
+        <source>The calendar covers at most 999 days, but the trips of %1 span %2 days, from %3 to %4. Older seasons belong in a rider folder of their own beside %1 (for example %5), where the import of a whole history puts them; the rider panel attaches such a folder as a temporary rider.</source>
+        <translation>Der Kalender umfasst höchstens 999 Tage, die Fahrten von %1 reichen aber über %2 Tage, vom %3 bis zum %4. Ältere Saisons gehören in einen eigenen Fahrerordner neben %1 (zum Beispiel %5), wohin der Import einer ganzen Geschichte sie legt; das Fahrerfeld hängt einen solchen Ordner als vorübergehenden Fahrer an.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1058,6 +1066,10 @@
     <message>
         <source>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</source>
         <translation>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</translation>
+    </message>
+    <message>
+        <source>Der Kalender lässt sich nicht öffnen (Grund unten)</source>
+        <translation>Der Kalender lässt sich nicht öffnen (Grund unten)</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2867,10 @@
     <message>
         <source>Ende des Intervalls wählen</source>
         <translation>Ende des Intervalls wählen</translation>
+    </message>
+    <message>
+        <source>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</source>
+        <translation>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</translation>
     </message>
 </context>
 <context>

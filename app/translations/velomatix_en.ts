@@ -422,6 +422,14 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>not a recording: no track point has a time (a route or a planned track)</translation>
     </message>
+    <message>
+        <source>The COLLECTION has no calendar: its trips belong to several riders. Choose a rider to see the calendar.</source>
+        <translation>The COLLECTION has no calendar: its trips belong to several riders. Choose a rider to see the calendar.</translation>
+    </message>
+    <message>
+        <source>The calendar covers at most 999 days, but the trips of %1 span %2 days, from %3 to %4. Older seasons belong in a rider folder of their own beside %1 (for example %5), where the import of a whole history puts them; the rider panel attaches such a folder as a temporary rider.</source>
+        <translation>The calendar covers at most 999 days, but the trips of %1 span %2 days, from %3 to %4. Older seasons belong in a rider folder of their own beside %1 (for example %5), where the import of a whole history puts them; the rider panel attaches such a folder as a temporary rider.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1058,6 +1066,10 @@
     <message>
         <source>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</source>
         <translation>DEO file as a plain CSV file for spreadsheets (UTF-8, decimal point, header row with units)</translation>
+    </message>
+    <message>
+        <source>Der Kalender lässt sich nicht öffnen (Grund unten)</source>
+        <translation>The calendar cannot be opened (reason below)</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2867,10 @@
     <message>
         <source>Ende des Intervalls wählen</source>
         <translation>Select end of interval</translation>
+    </message>
+    <message>
+        <source>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</source>
+        <translation>Changes not saved: “Save” keeps them, a second Escape discards them</translation>
     </message>
 </context>
 <context>

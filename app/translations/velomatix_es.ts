@@ -422,6 +422,14 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>no es una grabación: ningún punto del track tiene hora (una ruta o un track planificado)</translation>
     </message>
+    <message>
+        <source>The COLLECTION has no calendar: its trips belong to several riders. Choose a rider to see the calendar.</source>
+        <translation>La COLLECTION no tiene calendario: sus recorridos pertenecen a varios ciclistas. Elija un ciclista para ver el calendario.</translation>
+    </message>
+    <message>
+        <source>The calendar covers at most 999 days, but the trips of %1 span %2 days, from %3 to %4. Older seasons belong in a rider folder of their own beside %1 (for example %5), where the import of a whole history puts them; the rider panel attaches such a folder as a temporary rider.</source>
+        <translation>El calendario abarca como máximo 999 días, pero los recorridos de %1 abarcan %2 días, del %3 al %4. Las temporadas anteriores van en una carpeta de ciclista propia junto a %1 (por ejemplo %5), donde las coloca la importación de un historial completo; el panel de ciclistas adjunta una carpeta así como ciclista temporal.</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
@@ -1058,6 +1066,10 @@
     <message>
         <source>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</source>
         <translation>Archivo DEO como archivo CSV simple para hojas de cálculo (UTF-8, punto decimal, fila de encabezado con unidades)</translation>
+    </message>
+    <message>
+        <source>Der Kalender lässt sich nicht öffnen (Grund unten)</source>
+        <translation>El calendario no se puede abrir (motivo abajo)</translation>
     </message>
 </context>
 <context>
@@ -2855,6 +2867,10 @@
     <message>
         <source>Ende des Intervalls wählen</source>
         <translation>Elija el final del intervalo</translation>
+    </message>
+    <message>
+        <source>Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape verwirft sie</source>
+        <translation>Cambios no guardados: «Guardar» los conserva, un segundo Escape los descarta</translation>
     </message>
 </context>
 <context>

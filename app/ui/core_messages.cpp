@@ -56,7 +56,8 @@ const char* const kKnownMessages[] = {
     // ride files opened with the program (app/startup.cpp, import/ride_file.h, GPX)
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1 cannot be imported: %2"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The archive holds no ride file."),
-    QT_TRANSLATE_NOOP("vx::CoreMessages", "The file is not compressed with gzip, or it is damaged."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The file is not compressed with gzip, or it is damaged."),
     QT_TRANSLATE_NOOP("vx::CoreMessages",
                       "It unpacks to more than %1 MB and is refused as a possible decompression "
                       "bomb."),
@@ -164,6 +165,16 @@ const char* const kKnownMessages[] = {
     // curve settings panel
     QT_TRANSLATE_NOOP("vx::CoreMessages", "This curve has no settings."),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The axis minimum must be below its maximum."),
+    // the calendar (diary/calendar_refusal.cpp)
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The COLLECTION has no calendar: its trips belong to several riders. Choose "
+                      "a rider to see the calendar."),
+    QT_TRANSLATE_NOOP(
+        "vx::CoreMessages",
+        "The calendar covers at most 999 days, but the trips of %1 span %2 days, from %3 to %4. "
+        "Older seasons belong in a rider folder of their own beside %1 (for example %5), where "
+        "the import of a whole history puts them; the rider panel attaches such a folder as a "
+        "temporary rider."),
     // a name or file before what happened to it
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: %2"),
 };

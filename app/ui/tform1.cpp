@@ -20,6 +20,7 @@
 #include "app/ui/core_messages.h"
 #include "app/ui/language.h"
 #include "app/ui/ways_back.h"
+#include "diary/calendar_refusal.h"
 #include "trip/riders.h"
 
 namespace vx {
@@ -182,9 +183,16 @@ void TForm1::build() {
          {std::pair{SB_KAL, &openCalendar}, std::pair{SB_CAL_NEW, &openCalendarSettings}})
         connect(button, &QToolButton::clicked, this, [this, open] {
             hidePanels();
-            if (!riderChecked() || !HasSavedRides(app_.trips.list) ||
-                !app_.trips.list.calendar_enabled)
+            if (!riderChecked() || !HasSavedRides(app_.trips.list)) return;
+            const std::string refusal =
+                CalendarRefusal(app_.trips, app_.settings.rider_folder, app_.settings.unit_flags);
+            if (!refusal.empty()) {
+                // the reason is long: whole in the information list, pointed to by the message
+                showMessage(tr("Der Kalender lässt sich nicht öffnen (Grund unten)"));
+                info(CoreMessage(refusal));
+                LB_INFO->scrollToBottom();
                 return;
+            }
             if (*open) (*open)();
         });
     connect(SB_G6, &QToolButton::clicked, this, [this] {

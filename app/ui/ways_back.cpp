@@ -1,6 +1,7 @@
 #include "app/ui/ways_back.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
 
@@ -23,6 +24,17 @@ void ShowMainWindow() {
         w->activateWindow();
         return;
     }
+}
+
+void LeadBack(QWidget* window) {
+    window->close();
+    ShowMainWindow();
+}
+
+bool LeadBackOnEscape(QWidget* window, const QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) return false;
+    LeadBack(window);
+    return true;
 }
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 // window may have no title bar to close it by.
 #pragma once
 
+class QKeyEvent;
 class QShortcut;
 class QWidget;
 
@@ -13,5 +14,12 @@ QShortcut* EscapeHides(QWidget* panel);
 
 // Brings the program's main window to the front and gives it the keyboard.
 void ShowMainWindow();
+
+// The way back of a window: it closes and the main window comes to the front.
+void LeadBack(QWidget* window);
+
+// For a window's key handler: Escape that no control or panel took leads back (LeadBack); true
+// when it did, false for any other key.
+bool LeadBackOnEscape(QWidget* window, const QKeyEvent* e);
 
 }  // namespace vx

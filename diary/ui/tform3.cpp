@@ -96,10 +96,7 @@ void TForm3::build() {
     SB_COLLEC = button("SB_COLLEC");
     strip->addStretch(1);
     SB_BACK = button("SB_BACK");
-    connect(SB_BACK, &QToolButton::clicked, this, [this] {
-        close();
-        ShowMainWindow();
-    });
+    connect(SB_BACK, &QToolButton::clicked, this, [this] { LeadBack(this); });
     connect(SB_GRA2, &QToolButton::clicked, this, &TForm3::SB_GRA2Click);
 
     L_MSG = new QLabel(this);

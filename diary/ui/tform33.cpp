@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/ui/ways_back.h"
 #include "diary/diary_distributions.h"
 #include "diary/ui/calendar_pictures.h"
 #include "trip/cp1252.h"
@@ -269,8 +270,9 @@ void TForm33::build() {
     L_Legend = new QLabel(this);
     L_Legend->setObjectName(QStringLiteral("L_Legend"));
     L_Legend->setFixedHeight(25);
+    // the legend stands on a row of its own: ten zones (565 px) beside the buttons would cut
+    // the buttons' captions at the window's width of 900 px
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(L_Legend);
     bottom->addStretch();
     for (int i = 0; i < 3; ++i) {
         RB_S[i] = new QRadioButton(this);
@@ -285,6 +287,7 @@ void TForm33::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->addWidget(CalGrid, 1);
+    layout->addWidget(L_Legend);
     layout->addLayout(bottom);
     connect(SB_SEL, &QToolButton::clicked, this, &TForm33::SB_SELClick);
     connect(SB_NW, &QToolButton::clicked, this, &TForm33::SB_NWClick);
@@ -328,6 +331,7 @@ void TForm33::buildPanel() {
     connect(Cal_NO, &QPushButton::clicked, this, &TForm33::Cal_NOClick);
     connect(ZDP_SB, &QPushButton::clicked, this, &QWidget::close);
     Cal_Edit->hide();
+    EscapeHides(Cal_Edit);
 }
 
 void TForm33::retranslate() {
@@ -393,6 +397,7 @@ void TForm33::keyPressEvent(QKeyEvent* e) {
         showHelpPage(kHelpPage);
         return;
     }
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 
@@ -404,7 +409,7 @@ void TForm33::closeEvent(QCloseEvent* e) {
 
 void TForm33::openFromMainWindow() {
     if (!placed_ && parentWidget() == nullptr) {
-        resize(900, 4 * kCalendarRowHeight + kCalendarTitleHeight + 50 + 40);
+        resize(900, 4 * kCalendarRowHeight + kCalendarTitleHeight + 50 + 40 + 25);
         placed_ = true;
     }
     scroll_request_ = true;

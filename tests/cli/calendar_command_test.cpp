@@ -62,5 +62,36 @@ TEST(CliCalendar, DayAndWeekLines) {
     }
 }
 
+// Trips that span more than the calendar's 999 days: refused with the reason the window gives,
+// naming the first and last date and where older seasons belong; 999 days are shown.
+TEST(CliCalendar, ASpanOverNineHundredNinetyNineDaysIsRefusedWithItsReason) {
+    for (const auto& [last, refused] : {std::pair{"20161012", false}, {"20161013", true}}) {
+        test::TempDir root;
+        const std::string second = std::string(last) + "_0900000_ANNA;002;";
+        RiderTrips trips = test::ListedTrips(root.path(), {"20140117_0900000_ANNA;001;"});
+        AddListLine(trips.list, second);
+        ParseTripList(trips.list, false);
+        for (int n = 1; n <= 2; ++n) {
+            trips.store.summaries[n].total_time_s = 3600;
+            trips.store.zone_times[n].marker = kSummaryRecordMarker;
+        }
+        test::SaveListed(trips, 2);
+        const test::CliResult r = test::RunCli(root.path(), {"calendar", "--rider", "ANNA"});
+        if (!refused) {
+            EXPECT_EQ(r.code, 0) << r.err;  // 17.01.2014 to 12.10.2016: 999 days
+            continue;
+        }
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(
+            r.err,
+            "velomatix-cli: The calendar covers at most 999 days, but the trips of ANNA span "
+            "1000 days, from 17.01.2014 to 13.10.2016. Older seasons belong in a rider folder "
+            "of their own beside ANNA (for example ANNA_2014), where the import of a whole "
+            "history puts them; the rider panel attaches such a folder as a temporary "
+            "rider.\n");
+    }
+}
+
 }  // namespace
 }  // namespace vx

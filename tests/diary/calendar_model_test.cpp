@@ -238,6 +238,11 @@ TEST(CalendarFigures, PicturesAndProfiles) {
     std::array<std::int32_t, 30> block{};
     EXPECT_EQ(ReadCalendarProfile(block, 0), CalendarProfile{});
     EXPECT_EQ(ReadCalendarProfile(block, 0).lines(), 2);
+    // a profile never chosen shows riding time and distance, then TSS and IF: not one line twice
+    EXPECT_EQ(ReadCalendarProfile(block, 0).codes, (std::array<int, 5>{0, 1, 0, 0, 0}));
+    block[1] = 13;  // a choice made is kept as it is
+    EXPECT_EQ(ReadCalendarProfile(block, 0).codes, (std::array<int, 5>{13, 0, 0, 0, 0}));
+    block[1] = 0;
     block[10] = 3;
     block[11] = 19;
     block[12] = 20;

@@ -41,6 +41,57 @@ TEST(TripViewDisplays, StopsAndIntervalsOfTheShownRange) {
     EXPECT_EQ(texts, (std::vector<std::string>{"1:00:00", "  INTERVAL 1", "  INTERVAL 2"}));
 }
 
+// Intervals a few seconds apart (sprints, a lap button pressed twice): each label stands clear
+// of the others, the ones far apart stay on the first row, all inside the upper plot.
+TEST(TripViewDisplays, LabelsOfCloseIntervalsDoNotOverlap) {
+    // in a 1200 s trip on 1200 px: intervals 1 .. 6 every 20 s, 7 and 8 far apart
+    const std::vector<std::pair<int, int>> runs = {{100, 110}, {120, 130}, {140, 150}, {160, 170},
+                                                   {180, 190}, {200, 205}, {600, 650}, {900, 950}};
+    Fixture f([&](int i, TripRecord& r) {
+        for (std::size_t k = 0; k < runs.size(); ++k)
+            if (i >= runs[k].first && i < runs[k].second) r.interval_no = std::uint8_t(k + 1);
+    });
+    TextMeasure measure;
+    measure.width = [](std::string_view text) { return 8 * static_cast<int>(text.size()); };
+    measure.height = 14;
+    f.view->SetTextMeasure(measure);
+    ViewDisplays d;
+    d.intervals = true;
+    f.view->SetDisplays(d);
+    struct Box {
+        int left, top, right, bottom;
+    };
+    std::vector<Box> boxes;
+    for (const DisplayText& t : f.Displays().under.texts) {
+        const int w = measure.Width(t.text);
+        boxes.push_back({t.x, t.y, t.x + w, t.y + measure.height});
+    }
+    ASSERT_EQ(boxes.size(), runs.size());
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const bool apart = boxes[a].right <= boxes[b].left || boxes[b].right <= boxes[a].left ||
+                               boxes[a].bottom <= boxes[b].top || boxes[b].bottom <= boxes[a].top;
+            EXPECT_TRUE(apart) << "intervals " << a + 1 << " and " << b + 1;
+        }
+        const PlotArea& plot = f.view->Scene().plot;
+        EXPECT_LT(boxes[a].bottom, PlotArea::kTop + plot.height / 2) << a + 1;
+    }
+    EXPECT_EQ(boxes[0].top, boxes[6].top);  // far apart: the first row again
+    EXPECT_EQ(boxes[6].top, boxes[7].top);
+    EXPECT_GT(boxes[1].top, boxes[0].top);
+
+    // more close intervals than rows: the labels still keep to the upper half
+    Fixture g([](int i, TripRecord& r) {
+        if (i >= 100 && i < 300)
+            r.interval_no = std::uint8_t((i - 100) / 4 % 2 ? 0 : 1 + (i - 100) / 8);
+    });
+    g.view->SetTextMeasure(measure);
+    g.view->SetDisplays(d);
+    EXPECT_EQ(g.Displays().under.texts.size(), 25u);
+    for (const DisplayText& t : g.Displays().under.texts)
+        EXPECT_LT(t.y + measure.height, PlotArea::kTop + g.view->Scene().plot.height / 2);
+}
+
 TEST(TripViewDisplays, NoWorkNoHeartRateNoZonesDrawNothingAndNoNaN) {
     Fixture f([](int, TripRecord& r) {
         r.power_w = 0;

@@ -6,11 +6,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <cstdio>
 
 #include "app/ui/decimal_comma.h"
 #include "app/ui/summary_texts.h"
+#include "app/ui/ways_back.h"
 #include "trip/cp1252.h"
 #include "trip/deo_file.h"
 #include "views/ui/summary_frame.h"
@@ -75,6 +77,14 @@ TForm30::TForm30(AppState& app, QWidget* parent)
     build();
     retranslate();
     resize(1200, 760);
+    // Escape closes the summary and the metre panel as their close buttons do, before it
+    // leads back out of the view
+    QShortcut* summary = EscapeHides(ZDP);
+    QShortcut* metre = EscapeHides(PGLM);
+    for (auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously}) {
+        connect(summary, signal, this, [this] { model_.summary().Hide(); });
+        connect(metre, signal, this, [this] { setFocus(); });
+    }
 }
 
 void TForm30::build() {
@@ -457,6 +467,7 @@ void TForm30::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F6) endThresholdLine();
     const ViewUpdate u = model_.KeyDown(*key, digit);
     if (!u.consumed) {
+        if (LeadBackOnEscape(this, e)) return;
         QWidget::keyPressEvent(e);
         return;
     }
@@ -572,6 +583,7 @@ bool RenderTripView(AppState& app, const std::string& deo_path, const std::strin
         f.setPointSize(width >= 1100 ? 10 : 9);
         QFontMetrics fm(f);
         model.SetClockLabelWidth(fm.horizontalAdvance(QStringLiteral("00:00")));
+        model.SetTextMeasure(SceneTextMeasure());
     }
     if (distance_axis && model.ShowDistanceAxis() == Repaint::None) {
         if (message) *message = deo_path + ": the trip has no distance for a distance axis";

@@ -8,6 +8,7 @@
 #include "app/ui/decimal_comma.h"
 #include "app/ui/field_refusal.h"
 #include "app/ui/screen_fit.h"
+#include "app/ui/ways_back.h"
 #include "diary/diary_cells.h"
 #include "trip/cp1252.h"
 #include "trip/listed_trip.h"
@@ -231,6 +232,7 @@ void TForm34::keyPressEvent(QKeyEvent* e) {
         showHelpPage(kHelpPage);
         return;
     }
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 

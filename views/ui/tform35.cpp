@@ -10,6 +10,7 @@
 
 #include "app/ui/field_refusal.h"
 #include "app/ui/screen_fit.h"
+#include "app/ui/ways_back.h"
 #include "diary/diary_distributions.h"
 #include "views/colour_slots.h"
 #include "views/long_term_axes.h"
@@ -236,8 +237,15 @@ void TForm35::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5 && showHelpPage)
         showHelpPage(fitness_ ? kFitnessHelpPage : kHelpPage);
     if (e->key() == Qt::Key_Escape) {
-        for (QLineEdit* f : E) f->hide();
-        E_11->hide();
+        // an axis field open takes Escape first
+        bool open = E_11->isVisible();
+        for (QLineEdit* f : E) open = open || f->isVisible();
+        if (open) {
+            for (QLineEdit* f : E) f->hide();
+            E_11->hide();
+            return;
+        }
+        if (LeadBackOnEscape(this, e)) return;
     }
     QWidget::keyPressEvent(e);
 }

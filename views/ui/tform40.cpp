@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "analysis/power_model_params.h"
 #include "app/ui/core_messages.h"
+#include "app/ui/ways_back.h"
 #include "trip/deo_file.h"
 #include "trip/message_text.h"
 #include "trip/trip_list.h"
@@ -250,6 +252,11 @@ TForm40::TForm40(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), 
         P_CT->hide();
         delete_end_.reset();
     });
+    // Escape closes an open panel (the deletion question as "No") before it leads back
+    for (QWidget* p : std::initializer_list<QWidget*>{P_KOR_O, P_KOR_TM, P_GLG}) EscapeHides(p);
+    QShortcut* no = EscapeHides(P_CT);
+    for (auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously})
+        connect(no, signal, this, [this] { delete_end_.reset(); });
     for (QLineEdit* e : {ED_1, ED_2})
         connect(e, &QLineEdit::returnPressed, this, [this, e] {
             if (checkPanelFields(false) && e == ED_1) ED_2->setFocus();
@@ -410,6 +417,7 @@ void TForm40::changed() {
     updateRepairButton();
     L_MSG->clear();
     SB_Save->show();
+    escape_warned_ = false;
 }
 
 void TForm40::updateRepairButton() {
@@ -688,6 +696,15 @@ void TForm40::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
+    if (e->key() == Qt::Key_Escape && SB_Save->isVisible() && !escape_warned_) {
+        // changes not saved would go with the window: the first Escape says so
+        escape_warned_ = true;
+        L_MSG->setText(
+            tr("Änderungen nicht gespeichert: „Speichern“ behält sie, ein zweites Escape "
+               "verwirft sie"));
+        return;
+    }
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 

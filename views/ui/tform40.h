@@ -106,6 +106,7 @@ class TForm40 : public QWidget {
         double value;
     };
     bool range_mode_ = false;
+    bool escape_warned_ = false;  // Escape with changes not saved said so once
     std::optional<RangeStart> range_start_;
     int interval_k_ = 1;
     std::optional<std::int32_t> paint_start_;

@@ -11,6 +11,7 @@
 #include "analysis/time_above_power.h"
 #include "analysis/ui/tform4.h"
 #include "analysis/zone_shares.h"
+#include "app/ui/ways_back.h"
 #include "diary/block_selection.h"
 #include "trip/list_note.h"
 #include "trip/listed_trip.h"
@@ -124,6 +125,7 @@ void TForm56::Open(const std::vector<std::string>& marked, int sport_filter) {
                            .arg(DateLabelOfLine(dated.front()), DateLabelOfLine(dated.back())));
     show();
     raise();
+    activateWindow();  // the keys (F5, Escape) reach it, with or without a window manager
     update();
 }
 
@@ -223,6 +225,7 @@ void TForm56::paintEvent(QPaintEvent*) {
 
 void TForm56::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5 && showHelpPage) showHelpPage(13);
+    if (LeadBackOnEscape(this, e)) return;
     QWidget::keyPressEvent(e);
 }
 

@@ -150,8 +150,22 @@ void PaintTripScene(QPainter& p, const TripViewScene& scene) {
     }
 }
 
+TextMeasure SceneTextMeasure() {
+    // a painter on an image writes in the application's font
+    const QFontMetrics fm{QFont()};
+    TextMeasure m;
+    m.height = fm.height();
+    m.width = [fm](std::string_view text) {
+        return fm.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    return m;
+}
+
 TripPlot::TripPlot(TripViewModel& model, QWidget* parent)
-    : ScenePlot(QStringLiteral("Show1"), parent), model_(model) {}
+    : ScenePlot(QStringLiteral("Show1"), parent), model_(model) {
+    model_.SetTextMeasure(SceneTextMeasure());
+}
 
 void TripPlot::paintScene(QImage& image) {
     PaintTripScene(image, model_.Scene());

@@ -22,6 +22,9 @@ void PaintTripScene(QPainter& p, const TripViewScene& scene);
 QRect TickLabelBox(const TripViewScene& scene, const AxisTick& t, const QFont& font);
 QRect ValueLabelBox(const TripViewScene& scene, const ValueLabel& l, const QFont& font);
 
+// The size of texts in the font PaintTripScene writes with (the application's font).
+TextMeasure SceneTextMeasure();
+
 class TripPlot : public ScenePlot {
     Q_OBJECT
   public:

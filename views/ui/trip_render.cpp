@@ -23,6 +23,7 @@ bool RenderTripPicture(AppState& app, const RenderRequest& r, std::string* messa
     QFont f = QApplication::font();
     f.setPointSize(r.width >= 1100 ? 10 : 9);
     model.SetClockLabelWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("00:00")));
+    model.SetTextMeasure(SceneTextMeasure());
     if (r.distance_axis && model.ShowDistanceAxis() == Repaint::None) {
         if (message) *message = r.deo_path + ": the trip has no distance for a distance axis";
         return false;

@@ -37,12 +37,14 @@
 #include "support/trip_view_session.h"
 #include "trip/deo_file.h"
 #include "views/compare_view_model.h"
+#include "views/table_cells.h"
 #include "views/trip_view_keys.h"
 #include "views/ui/tform10.h"
 #include "views/ui/tform34.h"
 #include "views/ui/tform35.h"
 #include "views/ui/tform40.h"
 #include "views/ui/tform56.h"
+#include "views/ui/trip_table_model.h"
 
 using namespace vx;
 
@@ -88,6 +90,13 @@ void Shot(QWidget* w, const char* name) {
         qEnvironmentVariableIsSet("VELOMATIX_X_NO_WM") ? QStringLiteral("_no_wm") : QString();
     w->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/") + QLatin1String(name) + suffix +
                    QStringLiteral(".png"));
+}
+
+// Escape as the keyboard delivers it: to the control holding the focus in the active window.
+void PressEscape(QWidget* window) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != window) target = window;
+    QTest::keyClick(target, Qt::Key_Escape);
 }
 
 bool HasLetters(const QString& s) {
@@ -482,6 +491,116 @@ class HelpAndWaysBackTest : public QObject {
         QTest::keyClick(diary.SG_DB, Qt::Key_Escape);
         QVERIFY(!diary.isVisible());
         QVERIFY(BecomesActive(&w));
+    }
+
+    // Every window a user reaches from the diary or the main window: Escape leads back to the
+    // main window (closing an open panel first), with or without a window manager.
+    void escapeInEveryWindowLeadsBackToTheMainWindow() {
+        test::AnnaMainWindow s(test::AnnaWithBikeZones());
+        for (int k = 0; k < 3; ++k)
+            test::StoreRide(s.app,
+                            {.day = 11 + k, .minutes = 20 + 10 * k, .power_w = 180.0f + 20 * k});
+        const auto& l = s.app.trips.list.lines;
+        const std::vector<std::string> lines(
+            l.begin(), l.begin() + static_cast<std::ptrdiff_t>(s.app.trips.list.entry_count()));
+        const std::string file = test::FileOf(s.app, lines[1].substr(0, lines[1].find(';')));
+        Trip trip;
+        QVERIFY(ReadTripPath(file, trip, s.app.settings.current_zones()));
+        s.app.current_trip.Load(file, [&](Trip& t) {
+            return static_cast<bool>(ReadTripPath(file, t, s.app.settings.current_zones()));
+        });
+        TForm1& w = *s.main_window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(BecomesActive(&w));
+
+        // opens the window as its command does, presses Escape in it and checks the way back
+        auto back = [&](QWidget& window, const char* name, const std::function<void()>& open) {
+            open();
+            QVERIFY2(window.isVisible(), name);
+            QVERIFY2(BecomesActive(&window), name);
+            PressEscape(&window);
+            QVERIFY2(!window.isVisible(), name);
+            QVERIFY2(BecomesActive(&w), name);
+        };
+        {
+            TForm33 calendar(s.app);
+            w.openCalendar = [&] { calendar.openFromMainWindow(); };
+            w.openCalendarSettings = [&] { calendar.openSettingsPanel(); };
+            back(calendar, "calendar", [&] { QTest::mouseClick(w.SB_KAL, Qt::LeftButton); });
+            // its settings panel closes first
+            QTest::mouseClick(w.SB_CAL_NEW, Qt::LeftButton);
+            QVERIFY(BecomesActive(&calendar));
+            QVERIFY(calendar.Cal_Edit->isVisible());
+            PressEscape(&calendar);
+            QVERIFY(!calendar.Cal_Edit->isVisible());
+            QVERIFY(calendar.isVisible());
+            PressEscape(&calendar);
+            QVERIFY(!calendar.isVisible());
+            QVERIFY(BecomesActive(&w));
+        }
+        {
+            TForm5 scan(s.app);
+            back(scan, "power scan", [&] { scan.Open(lines, 0); });
+            TForm51 grades(s.app);
+            back(grades, "grade scan", [&] { grades.Open(lines); });
+            TForm8 all_time(s.app);
+            back(all_time, "value-duration scan", [&] { all_time.Open(lines, 0); });
+            TForm56 bars(s.app);
+            back(bars, "zone bars", [&] { bars.Open(lines, 0); });
+            TForm52 scatter(s.app);
+            back(scatter, "scatter", [&] { scatter.Open(trip, QStringLiteral("ride")); });
+            TForm16 regression(s.app);
+            back(regression, "regression",
+                 [&] { regression.Open(std::make_unique<Trip>(trip), QStringLiteral("ride"), 0); });
+            TForm10 pie;
+            TForm4 evaluation(s.app, pie);
+            back(evaluation, "evaluation", [&] { evaluation.Open(lines, 0); });
+            TForm34 charts(s.app);
+            back(charts, "chart panel",
+                 [&] { charts.showDistributions(DistributionSums{}, QStringLiteral("ride")); });
+            TForm35 long_term(s.app);
+            back(long_term, "long-term graphs", [&] { long_term.OpenTripList(lines); });
+        }
+        {
+            TForm40 table(s.app);
+            back(table, "data table", [&] { table.showTable(QStringLiteral("ride"), 1); });
+            // with a change not saved, the first Escape says so and the second leaves it
+            table.showTable(QStringLiteral("ride"), 1);
+            QVERIFY(BecomesActive(&table));
+            QTableView* grid = table.VAL_TAB;
+            const QModelIndex cell = table.model().index(TripTableModel::rowOfSample(5), kColPower);
+            grid->scrollTo(cell);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(cell).center());
+            QTest::mouseClick(table.SB_ED1, Qt::LeftButton);
+            QVERIFY(table.Edit1->isVisible());
+            table.Edit1->selectAll();
+            QTest::keyClicks(table.Edit1, QStringLiteral("333"));
+            QTest::keyClick(table.Edit1, Qt::Key_Return);
+            QVERIFY(table.SB_Save->isVisible());
+            PressEscape(&table);
+            QVERIFY(table.isVisible());
+            QVERIFY2(table.L_MSG->text().contains(QStringLiteral("nicht gespeichert")),
+                     qPrintable(table.L_MSG->text()));
+            PressEscape(&table);
+            QVERIFY(!table.isVisible());
+            QVERIFY(BecomesActive(&w));
+        }
+        {
+            TForm30 view(s.app);
+            view.showTrip(QStringLiteral("ride"), true);
+            QVERIFY(BecomesActive(&view));
+            if (view.ZDP->isVisible()) {  // the summary panel closes first
+                PressEscape(&view);
+                QVERIFY(!view.ZDP->isVisible());
+                QVERIFY(view.isVisible());
+            }
+            Shot(&view, "trip_view_before_escape");
+            PressEscape(&view);
+            QVERIFY(!view.isVisible());
+            QVERIFY(BecomesActive(&w));
+        }
     }
 };
 

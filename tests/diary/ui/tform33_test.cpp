@@ -63,6 +63,10 @@ struct Calendar : test::AnnaRoot {
             t.distance_km = 30;
             t.np_w = 200;
             t.tss = 50;
+            if (n > kTrips - 400) {  // the last year as ridden: three-figure TSS, IF near 1
+                t.tss = static_cast<float>(60 + n % 90);
+                t.intensity_factor = 0.7f + static_cast<float>(n % 30) / 100;
+            }
             t.avg_cadence = 88;
             t.avg_hr = 141;
             t.avg_temperature_c = 17.5f;
@@ -179,8 +183,10 @@ class TForm33Test : public QObject {
         QTest::mouseClick(c.main->SB_CAL_NEW, Qt::LeftButton);
         QVERIFY(c.calendar->isVisible());
         QVERIFY(c.calendar->Cal_Edit->isVisible());
-        // a fresh start: two lines of riding time and distance
+        // a fresh start: two lines, riding time and distance, then TSS and IF
         QCOMPARE(c.calendar->CB1->currentText(), QStringLiteral("2"));
+        QCOMPARE(c.calendar->CB_Cal_Z[0]->currentIndex(), 0);
+        QCOMPARE(c.calendar->CB_Cal_Z[1]->currentIndex(), 1);
         QVERIFY(c.calendar->CB_Cal_Z[1]->isVisible());
         QVERIFY(!c.calendar->CB_Cal_Z[2]->isVisible());
         // four lines, the first showing NP
@@ -248,6 +254,87 @@ class TForm33Test : public QObject {
         QTest::mouseClick(c.calendar->ZDP_SB, Qt::LeftButton);  // the panel's close button
         QVERIFY(!c.calendar->isVisible());
         QVERIFY(!c.pie_window.isVisible());
+    }
+
+    // The calendar as a fresh program shows it: its default size and profile, a year of rides,
+    // in each language and on both screens, grabbed for a look.
+    void defaultProfileAtDefaultSize() {
+        Calendar c;
+        QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
+        const QString screen = qEnvironmentVariable("VELOMATIX_X_SCREEN", QStringLiteral("1920"));
+        // the main window's first activation puts in the language of the settings
+        c.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.main.get()));
+        for (int language : {1, 2, 0}) {
+            QVERIFY(InstallLanguage(language));
+            // every window takes the catalogue with its LanguageChange
+            QTRY_COMPARE(c.calendar->SB_G6->text(),
+                         QCoreApplication::translate("vx::TForm33", "Diagramme"));
+            QTest::mouseClick(c.main->SB_KAL, Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowExposed(c.calendar.get()));
+            QCOMPARE(c.calendar->width(), 900);
+            // four whole weeks, the legend and every control's whole caption on show
+            QVERIFY(c.calendar->CalGrid->viewport()->height() >=
+                    kCalendarTitleHeight + 4 * kCalendarRowHeight);
+            QVERIFY(c.calendar->L_Legend->width() >= c.calendar->L_Legend->pixmap().width());
+            for (QAbstractButton* b : c.calendar->findChildren<QAbstractButton*>()) {
+                if (!b->isVisible()) continue;
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+                QVERIFY2(c.calendar->rect().contains(
+                             QRect(b->mapTo(c.calendar.get(), QPoint()), b->size())),
+                         qPrintable(b->text()));
+            }
+            c.calendar->grab().save(
+                QStringLiteral(VELOMATIX_SHOTS_DIR "/calendar_default_%1_%2.png")
+                    .arg(language)
+                    .arg(screen.section(QLatin1Char('x'), 0, 0)));
+            c.calendar->close();
+        }
+    }
+
+    // One ride of an earlier season makes the trips span more than the calendar's 999 days:
+    // the calendar button says so in the window's language, with the dates and the way on.
+    void anOldRideSaysWhyTheCalendarStaysShut() {
+        Calendar c;
+        std::string& first = c.app.trips.list.lines[0];
+        first.replace(0, 8, "20120601");  // a ride of June 2012 instead of January 2014
+        ParseTripList(c.app.trips.list, false);
+        c.app.trips.list.modified = true;
+        std::string error;
+        QVERIFY2(SaveTripList(c.app.trips, &error), error.c_str());
+        c.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.main.get()));
+        const struct {
+            int language;
+            const char* words;  // of the reason in that language
+        } cases[] = {{1, "covers at most 999 days"},
+                     {2, "abarca como máximo 999 días"},
+                     {0, "umfasst höchstens 999 Tage"}};
+        for (const auto& [language, words] : cases) {
+            QVERIFY(InstallLanguage(language));
+            const QString pointer =
+                QCoreApplication::translate("vx::TForm1",
+                                            "Der Kalender lässt sich nicht öffnen "
+                                            "(Grund unten)");
+            for (QToolButton* button : {c.main->SB_KAL, c.main->SB_CAL_NEW}) {
+                c.main->LB_INFO->clear();
+                QTest::mouseClick(button, Qt::LeftButton);
+                QVERIFY(!c.calendar->isVisible());
+                QCOMPARE(c.main->L_Message->text(), pointer);
+                QCOMPARE(c.main->LB_INFO->count(), 1);
+                const QString reason = c.main->LB_INFO->item(0)->text();
+                QVERIFY2(reason.contains(QString::fromUtf8(words)), qPrintable(reason));
+                for (const char* part : {"01.06.2012", "09.10.2016", "1591", "ANNA_2012"})
+                    QVERIFY2(reason.contains(QLatin1String(part)), qPrintable(reason));
+            }
+            c.main->grab().save(
+                QStringLiteral(VELOMATIX_SHOTS_DIR "/calendar_refused_%1.png").arg(language));
+        }
+        // without the old ride the calendar opens again
+        first.replace(0, 8, "20140115");
+        ParseTripList(c.app.trips.list, false);
+        QTest::mouseClick(c.main->SB_KAL, Qt::LeftButton);
+        QVERIFY(c.calendar->isVisible());
     }
 
     // The calendar with five lines and a day's pie in each language, grabbed for a look.

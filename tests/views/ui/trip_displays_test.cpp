@@ -16,8 +16,9 @@ using namespace vx;
 
 namespace {
 
-// Forty minutes at one sample per second: climbs, two stops, two intervals, two stretches in
-// the force zone (low cadence near 80 % of 250 W), a freewheeling descent.
+// Forty minutes at one sample per second: climbs, two stops, two intervals and three close
+// ones, two stretches in the force zone (low cadence near 80 % of 250 W), a freewheeling
+// descent.
 void FillTrip(Trip& t, int sport_type) {
     const int samples = 2400;
     t.count = samples + 1;
@@ -43,6 +44,9 @@ void FillTrip(Trip& t, int sport_type) {
         if (i == 800) r.pause_s = 125;
         if (i == 2000) r.pause_s = (1 << 24) | 3600;
         r.interval_no = (i >= 1200 && i < 1400) ? 1 : (i >= 1800 && i < 1900) ? 2 : 0;
+        // three sprints a few seconds apart, whose labels must not run into each other
+        for (int k = 0; k < 3; ++k)
+            if (i >= 2200 + 20 * k && i < 2210 + 20 * k) r.interval_no = std::uint8_t(3 + k);
     }
 }
 
