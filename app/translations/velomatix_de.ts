@@ -424,6 +424,29 @@
     </message>
 </context>
 <context>
+    <name>vx::ImportAllTexts</name>
+    <message>
+        <source>%1: gespeichert als %2 in %3</source>
+        <translation>%1: gespeichert als %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1: würde gespeichert als %2 in %3</source>
+        <translation>%1: würde gespeichert als %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1: schon gespeichert als %2</source>
+        <translation>%1: schon gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>%1: abgelehnt: %2</source>
+        <translation>%1: abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1: nicht mehr gelesen (abgebrochen)</source>
+        <translation>%1: nicht mehr gelesen (abgebrochen)</translation>
+    </message>
+</context>
+<context>
     <name>vx::ImportWindow</name>
     <message>
         <source>Rad Leistung</source>
@@ -1058,6 +1081,14 @@
     <message>
         <source>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</source>
         <translation>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</translation>
+    </message>
+    <message>
+        <source>Ordner/Archiv</source>
+        <translation>Ordner/Archiv</translation>
+    </message>
+    <message>
+        <source>Ordner oder Archiv importieren: alle Fahrtdateien auf einmal</source>
+        <translation>Ordner oder Archiv importieren: alle Fahrtdateien auf einmal</translation>
     </message>
 </context>
 <context>
@@ -3490,6 +3521,137 @@
     <message>
         <source>Die Datei zeichnet einen Lauf auf.</source>
         <translation>Die Datei zeichnet einen Lauf auf.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm590</name>
+    <message>
+        <source>Ordner wählen</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Archive oder Fahrtdateien wählen</source>
+        <translation>Archive oder Fahrtdateien wählen</translation>
+    </message>
+    <message>
+        <source>Fahrtdateien und Archive</source>
+        <translation>Fahrtdateien und Archive</translation>
+    </message>
+    <message>
+        <source>Ordner oder Archiv importieren</source>
+        <translation>Ordner oder Archiv importieren</translation>
+    </message>
+    <message>
+        <source>Fahrer:</source>
+        <translation>Fahrer:</translation>
+    </message>
+    <message>
+        <source>Ordner, Archive und Fahrtdateien:</source>
+        <translation>Ordner, Archive und Fahrtdateien:</translation>
+    </message>
+    <message>
+        <source>Pfad eintippen und Enter drücken</source>
+        <translation>Pfad eintippen und Enter drücken</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ordner wählen …</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>Archive/Dateien wählen …</source>
+        <translation>Archive/Dateien wählen …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Nur prüfen (Probelauf, nichts speichern)</source>
+        <translation>Nur prüfen (Probelauf, nichts speichern)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Alle Fahrten der gewählten Ordner und Archive importieren</source>
+        <translation>Alle Fahrten der gewählten Ordner und Archive importieren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nach der laufenden Fahrt aufhören; was gespeichert ist, bleibt in der Liste</source>
+        <translation>Nach der laufenden Fahrt aufhören; was gespeichert ist, bleibt in der Liste</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: %1</source>
+        <translation>Nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Neu: %1</source>
+        <translation>Neu: %1</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Doppelt: %1</source>
+        <translation>Doppelt: %1</translation>
+    </message>
+    <message>
+        <source>Abgelehnt: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Zuerst einen Ordner, ein Archiv oder eine Datei wählen.</source>
+        <translation>Zuerst einen Ordner, ein Archiv oder eine Datei wählen.</translation>
+    </message>
+    <message>
+        <source>Ordner und Archive werden durchsucht …</source>
+        <translation>Ordner und Archive werden durchsucht …</translation>
+    </message>
+    <message>
+        <source>Restzeit: %1</source>
+        <translation>Restzeit: %1</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen …</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>Liest %1 von %2: %3</source>
+        <translation>Liest %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: die bis dahin gespeicherten Fahrten sind in der Liste.</source>
+        <translation>Abgebrochen: die bis dahin gespeicherten Fahrten sind in der Liste.</translation>
+    </message>
+    <message>
+        <source>Nichts importiert.</source>
+        <translation>Nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Fertig.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert: %1</source>
+        <translation>Bericht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Probelauf: nichts gespeichert.</source>
+        <translation>Probelauf: nichts gespeichert.</translation>
     </message>
 </context>
 <context>

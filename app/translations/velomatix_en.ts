@@ -424,6 +424,29 @@
     </message>
 </context>
 <context>
+    <name>vx::ImportAllTexts</name>
+    <message>
+        <source>%1: gespeichert als %2 in %3</source>
+        <translation>%1: stored as %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1: würde gespeichert als %2 in %3</source>
+        <translation>%1: would be stored as %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1: schon gespeichert als %2</source>
+        <translation>%1: already stored as %2</translation>
+    </message>
+    <message>
+        <source>%1: abgelehnt: %2</source>
+        <translation>%1: refused: %2</translation>
+    </message>
+    <message>
+        <source>%1: nicht mehr gelesen (abgebrochen)</source>
+        <translation>%1: not read (cancelled)</translation>
+    </message>
+</context>
+<context>
     <name>vx::ImportWindow</name>
     <message>
         <source>Rad Leistung</source>
@@ -1058,6 +1081,14 @@
     <message>
         <source>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</source>
         <translation>DEO file as a plain CSV file for spreadsheets (UTF-8, decimal point, header row with units)</translation>
+    </message>
+    <message>
+        <source>Ordner/Archiv</source>
+        <translation>Folder/archive</translation>
+    </message>
+    <message>
+        <source>Ordner oder Archiv importieren: alle Fahrtdateien auf einmal</source>
+        <translation>Import a folder or archive: all ride files at once</translation>
     </message>
 </context>
 <context>
@@ -3490,6 +3521,137 @@
     <message>
         <source>Die Datei zeichnet einen Lauf auf.</source>
         <translation>The file records a run.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm590</name>
+    <message>
+        <source>Ordner wählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Archive oder Fahrtdateien wählen</source>
+        <translation>Choose archives or ride files</translation>
+    </message>
+    <message>
+        <source>Fahrtdateien und Archive</source>
+        <translation>Ride files and archives</translation>
+    </message>
+    <message>
+        <source>Ordner oder Archiv importieren</source>
+        <translation>Import a folder or archive</translation>
+    </message>
+    <message>
+        <source>Fahrer:</source>
+        <translation>Rider:</translation>
+    </message>
+    <message>
+        <source>Ordner, Archive und Fahrtdateien:</source>
+        <translation>Folders, archives and ride files:</translation>
+    </message>
+    <message>
+        <source>Pfad eintippen und Enter drücken</source>
+        <translation>Type a path and press Enter</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ordner wählen …</source>
+        <translation>Choose folder …</translation>
+    </message>
+    <message>
+        <source>Archive/Dateien wählen …</source>
+        <translation>Choose archives/files …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Nur prüfen (Probelauf, nichts speichern)</source>
+        <translation>Check only (dry run, store nothing)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Alle Fahrten der gewählten Ordner und Archive importieren</source>
+        <translation>Import every ride of the chosen folders and archives</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nach der laufenden Fahrt aufhören; was gespeichert ist, bleibt in der Liste</source>
+        <translation>Stop after the ride at hand; what is stored stays in the list</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: %1</source>
+        <translation>Not found: %1</translation>
+    </message>
+    <message>
+        <source>Neu: %1</source>
+        <translation>New: %1</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Stored: %1</translation>
+    </message>
+    <message>
+        <source>Doppelt: %1</source>
+        <translation>Duplicates: %1</translation>
+    </message>
+    <message>
+        <source>Abgelehnt: %1</source>
+        <translation>Refused: %1</translation>
+    </message>
+    <message>
+        <source>Zuerst einen Ordner, ein Archiv oder eine Datei wählen.</source>
+        <translation>First choose a folder, an archive or a file.</translation>
+    </message>
+    <message>
+        <source>Ordner und Archive werden durchsucht …</source>
+        <translation>Searching the folders and archives …</translation>
+    </message>
+    <message>
+        <source>Restzeit: %1</source>
+        <translation>Time left: %1</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen …</source>
+        <translation>Cancelling …</translation>
+    </message>
+    <message>
+        <source>Liest %1 von %2: %3</source>
+        <translation>Reading %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: die bis dahin gespeicherten Fahrten sind in der Liste.</source>
+        <translation>Cancelled: the rides stored until then are in the list.</translation>
+    </message>
+    <message>
+        <source>Nichts importiert.</source>
+        <translation>Nothing imported.</translation>
+    </message>
+    <message>
+        <source>Fertig.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
+    <message>
+        <source>Probelauf: nichts gespeichert.</source>
+        <translation>Dry run: nothing stored.</translation>
     </message>
 </context>
 <context>

@@ -424,6 +424,29 @@
     </message>
 </context>
 <context>
+    <name>vx::ImportAllTexts</name>
+    <message>
+        <source>%1: gespeichert als %2 in %3</source>
+        <translation>%1: guardado como %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1: würde gespeichert als %2 in %3</source>
+        <translation>%1: se guardaría como %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1: schon gespeichert als %2</source>
+        <translation>%1: ya guardado como %2</translation>
+    </message>
+    <message>
+        <source>%1: abgelehnt: %2</source>
+        <translation>%1: rechazado: %2</translation>
+    </message>
+    <message>
+        <source>%1: nicht mehr gelesen (abgebrochen)</source>
+        <translation>%1: no leído (cancelado)</translation>
+    </message>
+</context>
+<context>
     <name>vx::ImportWindow</name>
     <message>
         <source>Rad Leistung</source>
@@ -1058,6 +1081,14 @@
     <message>
         <source>DEO-Datei als einfache CSV-Datei für Tabellenkalkulationen (UTF-8, Dezimalpunkt, Kopfzeile mit Einheiten)</source>
         <translation>Archivo DEO como archivo CSV simple para hojas de cálculo (UTF-8, punto decimal, fila de encabezado con unidades)</translation>
+    </message>
+    <message>
+        <source>Ordner/Archiv</source>
+        <translation>Carpeta/ZIP</translation>
+    </message>
+    <message>
+        <source>Ordner oder Archiv importieren: alle Fahrtdateien auf einmal</source>
+        <translation>Importar una carpeta o un archivo comprimido: todos los ficheros de recorridos a la vez</translation>
     </message>
 </context>
 <context>
@@ -3490,6 +3521,137 @@
     <message>
         <source>Die Datei zeichnet einen Lauf auf.</source>
         <translation>El archivo registra una carrera.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TForm590</name>
+    <message>
+        <source>Ordner wählen</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>Archive oder Fahrtdateien wählen</source>
+        <translation>Elegir archivos comprimidos o ficheros de recorridos</translation>
+    </message>
+    <message>
+        <source>Fahrtdateien und Archive</source>
+        <translation>Ficheros de recorridos y archivos comprimidos</translation>
+    </message>
+    <message>
+        <source>Ordner oder Archiv importieren</source>
+        <translation>Importar carpeta o archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Fahrer:</source>
+        <translation>Ciclista:</translation>
+    </message>
+    <message>
+        <source>Ordner, Archive und Fahrtdateien:</source>
+        <translation>Carpetas, archivos comprimidos y ficheros de recorridos:</translation>
+    </message>
+    <message>
+        <source>Pfad eintippen und Enter drücken</source>
+        <translation>Escriba una ruta y pulse Intro</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Ordner wählen …</source>
+        <translation>Elegir carpeta …</translation>
+    </message>
+    <message>
+        <source>Archive/Dateien wählen …</source>
+        <translation>Elegir archivos/ficheros …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Nur prüfen (Probelauf, nichts speichern)</source>
+        <translation>Solo comprobar (prueba, no guardar nada)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Alle Fahrten der gewählten Ordner und Archive importieren</source>
+        <translation>Importar todos los recorridos de las carpetas y archivos elegidos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nach der laufenden Fahrt aufhören; was gespeichert ist, bleibt in der Liste</source>
+        <translation>Parar tras el recorrido en curso; lo guardado queda en la lista</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: %1</source>
+        <translation>No encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Neu: %1</source>
+        <translation>Nuevos: %1</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Guardados: %1</translation>
+    </message>
+    <message>
+        <source>Doppelt: %1</source>
+        <translation>Duplicados: %1</translation>
+    </message>
+    <message>
+        <source>Abgelehnt: %1</source>
+        <translation>Rechazados: %1</translation>
+    </message>
+    <message>
+        <source>Zuerst einen Ordner, ein Archiv oder eine Datei wählen.</source>
+        <translation>Elija primero una carpeta, un archivo comprimido o un fichero.</translation>
+    </message>
+    <message>
+        <source>Ordner und Archive werden durchsucht …</source>
+        <translation>Buscando en las carpetas y archivos …</translation>
+    </message>
+    <message>
+        <source>Restzeit: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen …</source>
+        <translation>Cancelando …</translation>
+    </message>
+    <message>
+        <source>Liest %1 von %2: %3</source>
+        <translation>Leyendo %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: die bis dahin gespeicherten Fahrten sind in der Liste.</source>
+        <translation>Cancelado: los recorridos guardados hasta entonces están en la lista.</translation>
+    </message>
+    <message>
+        <source>Nichts importiert.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Fertig.</source>
+        <translation>Terminado.</translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert: %1</source>
+        <translation>Informe guardado: %1</translation>
+    </message>
+    <message>
+        <source>Probelauf: nichts gespeichert.</source>
+        <translation>Prueba: no se guardó nada.</translation>
     </message>
 </context>
 <context>
