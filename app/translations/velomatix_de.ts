@@ -422,6 +422,46 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>keine Aufzeichnung: kein Trackpunkt hat eine Zeit (eine Route oder ein geplanter Track)</translation>
     </message>
+    <message>
+        <source>not a FIT file: header length %1 (12 or 14 expected)</source>
+        <translation>keine FIT-Datei: Kopflänge %1 (12 oder 14 erwartet)</translation>
+    </message>
+    <message>
+        <source>not a FIT file: no &quot;.FIT&quot; signature in the header</source>
+        <translation>keine FIT-Datei: keine Kennung „.FIT“ im Dateikopf</translation>
+    </message>
+    <message>
+        <source>too short for its 14-byte FIT file header</source>
+        <translation>zu kurz für den 14 Byte langen FIT-Dateikopf</translation>
+    </message>
+    <message>
+        <source>not a PWX file: it holds no &lt;workout&gt;</source>
+        <translation>keine PWX-Datei: sie enthält kein &lt;workout&gt;</translation>
+    </message>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>die Datei enthält keine Messwerte</translation>
+    </message>
+    <message>
+        <source>the file holds no trackpoints</source>
+        <translation>die Datei enthält keine Trackpunkte</translation>
+    </message>
+    <message>
+        <source>no trackpoint has a readable time</source>
+        <translation>kein Trackpunkt hat eine lesbare Zeit</translation>
+    </message>
+    <message>
+        <source>the file has no data blocks</source>
+        <translation>die Datei hat keine Datenblöcke</translation>
+    </message>
+    <message>
+        <source>only %1 data lines: too short for a trip</source>
+        <translation>nur %1 Datenzeilen: zu kurz für eine Fahrt</translation>
+    </message>
+    <message>
+        <source>only %1 data records: too short for a trip</source>
+        <translation>nur %1 Datensätze: zu kurz für eine Fahrt</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportAllTexts</name>

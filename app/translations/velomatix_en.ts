@@ -422,6 +422,46 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>not a recording: no track point has a time (a route or a planned track)</translation>
     </message>
+    <message>
+        <source>not a FIT file: header length %1 (12 or 14 expected)</source>
+        <translation>not a FIT file: header length %1 (12 or 14 expected)</translation>
+    </message>
+    <message>
+        <source>not a FIT file: no &quot;.FIT&quot; signature in the header</source>
+        <translation>not a FIT file: no ".FIT" signature in the header</translation>
+    </message>
+    <message>
+        <source>too short for its 14-byte FIT file header</source>
+        <translation>too short for its 14-byte FIT file header</translation>
+    </message>
+    <message>
+        <source>not a PWX file: it holds no &lt;workout&gt;</source>
+        <translation>not a PWX file: it holds no &lt;workout&gt;</translation>
+    </message>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>the file holds no samples</translation>
+    </message>
+    <message>
+        <source>the file holds no trackpoints</source>
+        <translation>the file holds no trackpoints</translation>
+    </message>
+    <message>
+        <source>no trackpoint has a readable time</source>
+        <translation>no trackpoint has a readable time</translation>
+    </message>
+    <message>
+        <source>the file has no data blocks</source>
+        <translation>the file has no data blocks</translation>
+    </message>
+    <message>
+        <source>only %1 data lines: too short for a trip</source>
+        <translation>only %1 data lines: too short for a trip</translation>
+    </message>
+    <message>
+        <source>only %1 data records: too short for a trip</source>
+        <translation>only %1 data records: too short for a trip</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportAllTexts</name>

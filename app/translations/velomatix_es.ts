@@ -422,6 +422,46 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>no es una grabación: ningún punto del track tiene hora (una ruta o un track planificado)</translation>
     </message>
+    <message>
+        <source>not a FIT file: header length %1 (12 or 14 expected)</source>
+        <translation>no es un archivo FIT: longitud de cabecera %1 (se esperaba 12 o 14)</translation>
+    </message>
+    <message>
+        <source>not a FIT file: no &quot;.FIT&quot; signature in the header</source>
+        <translation>no es un archivo FIT: falta la firma ".FIT" en la cabecera</translation>
+    </message>
+    <message>
+        <source>too short for its 14-byte FIT file header</source>
+        <translation>demasiado corto para la cabecera FIT de 14 bytes</translation>
+    </message>
+    <message>
+        <source>not a PWX file: it holds no &lt;workout&gt;</source>
+        <translation>no es un archivo PWX: no contiene ningún &lt;workout&gt;</translation>
+    </message>
+    <message>
+        <source>the file holds no samples</source>
+        <translation>el archivo no contiene muestras</translation>
+    </message>
+    <message>
+        <source>the file holds no trackpoints</source>
+        <translation>el archivo no contiene puntos de track</translation>
+    </message>
+    <message>
+        <source>no trackpoint has a readable time</source>
+        <translation>ningún punto de track tiene una hora legible</translation>
+    </message>
+    <message>
+        <source>the file has no data blocks</source>
+        <translation>el archivo no tiene bloques de datos</translation>
+    </message>
+    <message>
+        <source>only %1 data lines: too short for a trip</source>
+        <translation>solo %1 líneas de datos: demasiado corto para un recorrido</translation>
+    </message>
+    <message>
+        <source>only %1 data records: too short for a trip</source>
+        <translation>solo %1 registros de datos: demasiado corto para un recorrido</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportAllTexts</name>

@@ -145,7 +145,8 @@ class ImportAllWindowTest : public QObject {
         QCOMPARE(lines.filter(QStringLiteral(": schon gespeichert als 20240115_")).size(), 1);
         const QStringList refused = lines.filter(QStringLiteral("broken.fit: abgelehnt: "));
         QCOMPARE(refused.size(), 1);
-        QVERIFY(refused[0].size() > QStringLiteral("broken.fit: abgelehnt: ").size() + 5);
+        // the reader's reason in the window's language
+        QVERIFY2(refused[0].contains(QStringLiteral("keine FIT-Datei")), qPrintable(refused[0]));
         // the report is saved in the rider's folder, the window says where
         const QString report = s.import_all.L_Report->text();
         QVERIFY2(report.startsWith(QStringLiteral("Bericht gespeichert: ")), qPrintable(report));
