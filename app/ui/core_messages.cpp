@@ -56,7 +56,8 @@ const char* const kKnownMessages[] = {
     // ride files opened with the program (app/startup.cpp, import/ride_file.h, GPX)
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1 cannot be imported: %2"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The archive holds no ride file."),
-    QT_TRANSLATE_NOOP("vx::CoreMessages", "The file is not compressed with gzip, or it is damaged."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "The file is not compressed with gzip, or it is damaged."),
     QT_TRANSLATE_NOOP("vx::CoreMessages",
                       "It unpacks to more than %1 MB and is refused as a possible decompression "
                       "bomb."),
