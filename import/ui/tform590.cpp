@@ -14,8 +14,7 @@
 
 namespace vx {
 
-TForm590::TForm590(AppState& app, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app) {
+TForm590::TForm590(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
     setObjectName(QStringLiteral("TForm590"));
     resize(660, 600);
     auto* grid = new QGridLayout(this);
