@@ -152,12 +152,8 @@ void TForm590::keyPressEvent(QKeyEvent* e) {
 }
 
 void TForm590::openFromMainWindow() {
-    if (!run_.running()) {
-        L_Current->clear();
-        L_Counts->clear();
-        L_Left->clear();
-        retranslate();  // the rider may have changed
-    }
+    // the last run's report stays until the next Start; the rider may have changed meanwhile
+    if (!run_.running()) retranslate();
     show();
     raise();
     activateWindow();

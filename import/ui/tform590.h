@@ -28,7 +28,8 @@ class TForm590 : public QWidget {
   public:
     explicit TForm590(AppState& app, QWidget* parent = nullptr);
 
-    // Shows the window for the current rider, keeping the sources chosen before.
+    // Shows the window for the current rider, keeping the sources chosen before and the last
+    // report.
     void openFromMainWindow();
     bool running() const { return run_.running(); }
 
