@@ -422,6 +422,30 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>not a recording: no track point has a time (a route or a planned track)</translation>
     </message>
+    <message>
+        <source>no importer for files of type &quot;%1&quot;</source>
+        <translation>no importer for files of type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>No file was found to import.</source>
+        <translation>No file was found to import.</translation>
+    </message>
+    <message>
+        <source>No folder of the rider or of its seasons has room for this trip.</source>
+        <translation>No folder of the rider or of its seasons has room for this trip.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was imported.</source>
+        <translation>The file changed while it was imported.</translation>
+    </message>
+    <message>
+        <source>not a ride file (left out)</source>
+        <translation>not a ride file (left out)</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>

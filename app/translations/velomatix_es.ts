@@ -422,6 +422,30 @@
         <source>not a recording: no track point has a time (a route or a planned track)</source>
         <translation>no es una grabación: ningún punto del track tiene hora (una ruta o un track planificado)</translation>
     </message>
+    <message>
+        <source>no importer for files of type &quot;%1&quot;</source>
+        <translation>no hay importador para archivos del tipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>No file was found to import.</source>
+        <translation>No se encontró ningún archivo para importar.</translation>
+    </message>
+    <message>
+        <source>No folder of the rider or of its seasons has room for this trip.</source>
+        <translation>Ni la carpeta del ciclista ni ninguna de sus temporadas tiene sitio para esta salida.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was imported.</source>
+        <translation>El archivo cambió mientras se importaba.</translation>
+    </message>
+    <message>
+        <source>not a ride file (left out)</source>
+        <translation>no es un archivo de salida (omitido)</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportWindow</name>
