@@ -462,6 +462,30 @@
         <source>only %1 data records: too short for a trip</source>
         <translation>nur %1 Datensätze: zu kurz für eine Fahrt</translation>
     </message>
+    <message>
+        <source>no importer for files of type &quot;%1&quot;</source>
+        <translation>kein Import für Dateien vom Typ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>keine solche Datei und kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>No file was found to import.</source>
+        <translation>Es wurde keine Datei zum Importieren gefunden.</translation>
+    </message>
+    <message>
+        <source>No folder of the rider or of its seasons has room for this trip.</source>
+        <translation>Weder der Ordner des Fahrers noch einer seiner Saisonordner hat Platz für diese Fahrt.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was imported.</source>
+        <translation>Die Datei wurde während des Imports geändert.</translation>
+    </message>
+    <message>
+        <source>not a ride file (left out)</source>
+        <translation>keine Fahrtdatei (ausgelassen)</translation>
+    </message>
 </context>
 <context>
     <name>vx::ImportAllTexts</name>

@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>not a FIT file: no &quot;.FIT&quot; signature in the header</source>
-        <translation>not a FIT file: no ".FIT" signature in the header</translation>
+        <translation>not a FIT file: no &quot;.FIT&quot; signature in the header</translation>
     </message>
     <message>
         <source>too short for its 14-byte FIT file header</source>
@@ -461,6 +461,30 @@
     <message>
         <source>only %1 data records: too short for a trip</source>
         <translation>only %1 data records: too short for a trip</translation>
+    </message>
+    <message>
+        <source>no importer for files of type &quot;%1&quot;</source>
+        <translation>no importer for files of type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>No file was found to import.</source>
+        <translation>No file was found to import.</translation>
+    </message>
+    <message>
+        <source>No folder of the rider or of its seasons has room for this trip.</source>
+        <translation>No folder of the rider or of its seasons has room for this trip.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was imported.</source>
+        <translation>The file changed while it was imported.</translation>
+    </message>
+    <message>
+        <source>not a ride file (left out)</source>
+        <translation>not a ride file (left out)</translation>
     </message>
 </context>
 <context>

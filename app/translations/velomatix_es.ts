@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>not a FIT file: no &quot;.FIT&quot; signature in the header</source>
-        <translation>no es un archivo FIT: falta la firma ".FIT" en la cabecera</translation>
+        <translation>no es un archivo FIT: falta la firma &quot;.FIT&quot; en la cabecera</translation>
     </message>
     <message>
         <source>too short for its 14-byte FIT file header</source>
@@ -461,6 +461,30 @@
     <message>
         <source>only %1 data records: too short for a trip</source>
         <translation>solo %1 registros de datos: demasiado corto para un recorrido</translation>
+    </message>
+    <message>
+        <source>no importer for files of type &quot;%1&quot;</source>
+        <translation>no hay importador para archivos del tipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>No file was found to import.</source>
+        <translation>No se encontró ningún archivo para importar.</translation>
+    </message>
+    <message>
+        <source>No folder of the rider or of its seasons has room for this trip.</source>
+        <translation>Ni la carpeta del ciclista ni ninguna de sus temporadas tiene sitio para esta salida.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was imported.</source>
+        <translation>El archivo cambió mientras se importaba.</translation>
+    </message>
+    <message>
+        <source>not a ride file (left out)</source>
+        <translation>no es un archivo de salida (omitido)</translation>
     </message>
 </context>
 <context>

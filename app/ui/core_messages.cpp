@@ -75,6 +75,14 @@ const char* const kKnownMessages[] = {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "the file has no data blocks"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "only %1 data lines: too short for a trip"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "only %1 data records: too short for a trip"),
+    // whole histories (import/import_all.h, import/import_all_walk.h)
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "no importer for files of type \"%1\""),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "no such file or folder"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "No file was found to import."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "No folder of the rider or of its seasons has room for this trip."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The file changed while it was imported."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "not a ride file (left out)"),
     // what storing did with a file of the same start
     QT_TRANSLATE_NOOP(
         "vx::CoreMessages",
