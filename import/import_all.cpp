@@ -152,6 +152,11 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
     std::vector<ReadyRide*> all;
     for (auto& rides : by_file)
         for (ReadyRide& r : rides) all.push_back(&r);
+    // room for the lines of the files the cancel left undecoded as well: line_of points into
+    // the lines, which must not move when those are added
+    std::size_t undecoded = 0;
+    for (const auto& rides : by_file) undecoded += rides.empty() ? 1 : 0;
+    result.lines.reserve(all.size() + undecoded);
     result.lines.resize(all.size());
     std::map<const ReadyRide*, ImportAllLine*> line_of;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -163,10 +168,8 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
         line_of[all[i]] = &line;
     }
     // files the cancel left undecoded
-    std::size_t undecoded = 0;
     for (std::size_t i = 0; i < files.size(); ++i)
         if (by_file[i].empty()) {
-            ++undecoded;
             result.lines.push_back({.source = files[i].path,
                                     .outcome = ImportAllOutcome::NotReached,
                                     .base_name = {},
