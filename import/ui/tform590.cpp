@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/ui/core_messages.h"
 #include "import/ui/import_all_texts.h"
@@ -265,7 +266,13 @@ void TForm590::showResult(const ImportAllResult& r) {
     B_Wait->setRange(0, 1);
     B_Wait->setValue(1);
     L_Left->clear();
-    L_Counts->setText(countsText(r.stored, r.duplicates, r.refused));
+    // a dry run stores nothing: its first count is of the rides it would store
+    std::size_t first = r.stored;
+    if (dry_run_)
+        first = static_cast<std::size_t>(std::count_if(
+            r.lines.begin(), r.lines.end(),
+            [](const ImportAllLine& l) { return l.outcome == ImportAllOutcome::WouldStore; }));
+    L_Counts->setText(countsText(first, r.duplicates, r.refused));
     Memo->clear();
     if (!r.ok && !r.message.empty()) Memo->appendPlainText(CoreMessage(r.message));
     for (const ImportAllLine& line : r.lines)
