@@ -89,7 +89,9 @@ TForm590::TForm590(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window)
     L_Report = new QLabel(this);
     L_Report->setObjectName(QStringLiteral("L_Report"));
     L_Report->setTextFormat(Qt::PlainText);
-    L_Report->setWordWrap(true);
+    // the path on a line of its own, cut at the right end rather than widening the window
+    L_Report->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    L_Report->setMinimumWidth(1);
     L_Report->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(L_Report, 11, 0, 1, 3);
 
@@ -274,7 +276,7 @@ void TForm590::showResult(const ImportAllResult& r) {
             [](const ImportAllLine& l) { return l.outcome == ImportAllOutcome::WouldStore; }));
     L_Counts->setText(countsText(first, r.duplicates, r.refused));
     Memo->clear();
-    if (!r.ok && !r.message.empty()) Memo->appendPlainText(CoreMessage(r.message));
+    if (!r.message.empty()) Memo->appendPlainText(CoreMessage(r.message));
     for (const ImportAllLine& line : r.lines)
         Memo->appendPlainText(ImportAllLineText(line, ShownSource(line.source, roots_)));
     if (r.cancelled)
@@ -285,7 +287,8 @@ void TForm590::showResult(const ImportAllResult& r) {
     else
         L_Current->setText(tr("Fertig."));
     if (!r.report_path.empty())
-        L_Report->setText(tr("Bericht gespeichert: %1").arg(QString::fromStdString(r.report_path)));
+        L_Report->setText(tr("Bericht gespeichert: %1")
+                              .arg(QLatin1Char('\n') + QString::fromStdString(r.report_path)));
     else if (dry_run_)
         L_Report->setText(tr("Probelauf: nichts gespeichert."));
     else

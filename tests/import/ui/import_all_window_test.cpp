@@ -109,6 +109,7 @@ std::string LargeHistory(const Session& s, int n) {
 
 void Shot(QWidget* w, const QString& name) {
     QDir().mkpath(QStringLiteral(VELOMATIX_SHOTS_DIR));
+    QCoreApplication::sendPostedEvents();  // the layout follows the texts set last
     QVERIFY(
         w->grab().save(QStringLiteral(VELOMATIX_SHOTS_DIR "/") + name + QStringLiteral(".png")));
 }
