@@ -30,6 +30,7 @@ void ImportAllRun::start(const std::string& data_root, const Settings& settings,
             result = ImportAll(
                 trips, settings, paths, options,
                 [this, run](const ImportAllProgress& p) {
+                    if (onWorkerProgress) onWorkerProgress(p);
                     QMetaObject::invokeMethod(
                         this,
                         [this, run, p] {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,10 @@ class ImportAllRun : public QObject {
     bool running() const { return thread_.joinable(); }
     // Asks the run to stop after the ride it is at; finished follows.
     void cancel() { cancel_.store(true); }
+    bool cancelRequested() const { return cancel_.load(); }
+    // Called on the run's thread with each progress before it is posted; tests hold the run
+    // there to cancel it at a known point. Set it only while no run goes on.
+    std::function<void(const ImportAllProgress&)> onWorkerProgress;
     // Waits for the thread and reports its end (finished) at once, unless reported already;
     // what the thread posted before and arrives later is then ignored.
     void finish();

@@ -32,6 +32,7 @@ class TForm590 : public QWidget {
     // report.
     void openFromMainWindow();
     bool running() const { return run_.running(); }
+    ImportAllRun& run() { return run_; }
 
     // The choosers (start folder given); tests replace them.
     std::function<QString(const QString&)> chooseFolder;

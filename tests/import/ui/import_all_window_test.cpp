@@ -3,7 +3,10 @@
 // the window shows its progress, and the report ends it; Cancel and closing the window stop a
 // run cleanly, leaving exactly the stored trips listed.
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/ui/language.h"
 #include "import/fit_writer.h"
@@ -62,9 +65,20 @@ struct Session : test::AnnaMainWindow {
         return QTest::qWaitFor([this] { return !import_all.running(); }, 300000) &&
                QTest::qWaitFor([this] { return import_all.SB_Start->isEnabled(); }, 10000);
     }
-    // Waits until the window shows that some files were read.
-    bool underWay() {
-        return QTest::qWaitFor([this] { return import_all.B_Wait->value() >= 1; }, 300000);
+    // Holds the run's thread at the first progress that `at` accepts until the run is asked
+    // to stop, so that a Cancel or a close always lands while the run goes on.
+    std::atomic<bool> held{false};
+    void holdRunAt(std::function<bool(const ImportAllProgress&)> at) {
+        import_all.run().onWorkerProgress = [this, at](const ImportAllProgress& p) {
+            if (held || !at(p)) return;
+            held = true;
+            while (!import_all.run().cancelRequested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
+    // Waits until the run is held, or has ended without coming to that point.
+    bool heldOrEnded() {
+        return QTest::qWaitFor([this] { return held || !import_all.running(); }, 300000);
     }
     QStringList reportLines() const {
         return import_all.Memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -177,11 +191,17 @@ class ImportAllWindowTest : public QObject {
         test::TimeZone utc("UTC");
         Session s;
         const std::string large = LargeHistory(s, 300);
+        // Cancel while the rides are being stored, after the first ones are listed (not at
+        // the run's very end, which the last progress tells)
+        s.holdRunAt(
+            [](const ImportAllProgress& p) { return p.stored >= 1 && p.seconds_left != 0; });
         s.importFolder(large);
-        QVERIFY(s.underWay());
+        QVERIFY(s.heldOrEnded());
+        if (!s.held) QSKIP("the store outran every progress report before the last");
         // the file being read, the counts and the time left
-        QVERIFY2(s.import_all.L_Current->text().contains(QStringLiteral(".fit")),
-                 qPrintable(s.import_all.L_Current->text()));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return s.import_all.L_Current->text().contains(QStringLiteral(".fit")); },
+            10000));
         QVERIFY(s.import_all.L_Counts->text().startsWith(QStringLiteral("Gespeichert: ")));
         QVERIFY(s.import_all.L_Left->text().startsWith(QStringLiteral("Restzeit: ")));
         QCOMPARE(s.import_all.B_Wait->maximum(), 300);
@@ -193,7 +213,28 @@ class ImportAllWindowTest : public QObject {
                  qPrintable(s.import_all.L_Current->text()));
         const QStringList lines = s.reportLines();
         QCOMPARE(lines.size(), 300);
+        QVERIFY(!lines.filter(QStringLiteral(": gespeichert als ")).isEmpty());
         QVERIFY(!lines.filter(QStringLiteral("nicht mehr gelesen (abgebrochen)")).isEmpty());
+        s.listHoldsExactlyTheStoredTrips(QStringLiteral(": gespeichert als "));
+    }
+
+    // A Cancel while the files are decoded, some read and some not: every file keeps its line
+    // in the report and nothing is stored.
+    void cancelWhileDecodingReportsEveryFile() {
+        test::TimeZone utc("UTC");
+        Session s;
+        const std::string large = LargeHistory(s, 300);
+        s.holdRunAt([](const ImportAllProgress& p) {
+            return p.files_done >= 1 && p.files_done < p.files_total;
+        });
+        s.importFolder(large);
+        QVERIFY(s.heldOrEnded());
+        if (!s.held) QSKIP("the files were all decoded before a progress report");
+        QTest::mouseClick(s.import_all.SB_Cancel, Qt::LeftButton);
+        QVERIFY(s.ended());
+        const QStringList lines = s.reportLines();
+        QCOMPARE(lines.size(), 300);
+        QCOMPARE(lines.filter(QStringLiteral("nicht mehr gelesen (abgebrochen)")).size(), 300);
         s.listHoldsExactlyTheStoredTrips(QStringLiteral(": gespeichert als "));
     }
 
@@ -201,13 +242,16 @@ class ImportAllWindowTest : public QObject {
         test::TimeZone utc("UTC");
         Session s;
         const std::string large = LargeHistory(s, 300);
+        s.holdRunAt([](const ImportAllProgress&) { return true; });  // its first progress
         s.importFolder(large);
-        QVERIFY(s.underWay());
+        QVERIFY(s.heldOrEnded());
+        QVERIFY(s.held);  // the first progress comes before the end
         s.import_all.close();
         // closed only once the thread ended; the report is there for the next opening
         QVERIFY(!s.import_all.running());
         QVERIFY(!s.import_all.isVisible());
         QVERIFY(s.import_all.L_Current->text().startsWith(QStringLiteral("Abgebrochen")));
+        QVERIFY(!s.reportLines().filter(QStringLiteral("(abgebrochen)")).isEmpty());
         s.listHoldsExactlyTheStoredTrips(QStringLiteral(": gespeichert als "));
         // what arrives from the ended run later changes nothing
         QTest::qWait(200);
