@@ -3717,6 +3717,10 @@
         <source>Probelauf: nichts gespeichert.</source>
         <translation>Probelauf: nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>Speichert: %1</source>
+        <translation>Speichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm7</name>

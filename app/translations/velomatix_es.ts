@@ -3717,6 +3717,10 @@
         <source>Probelauf: nichts gespeichert.</source>
         <translation>Prueba: no se guardó nada.</translation>
     </message>
+    <message>
+        <source>Speichert: %1</source>
+        <translation>Guardando: %1</translation>
+    </message>
 </context>
 <context>
     <name>vx::TForm7</name>

@@ -254,7 +254,10 @@ void TForm590::showProgress(const ImportAllProgress& p) {
     const int total = static_cast<int>(std::min<std::size_t>(p.files_total, 1 << 30));
     B_Wait->setRange(0, std::max(total, 1));
     B_Wait->setValue(static_cast<int>(std::min<std::size_t>(p.files_done, total)));
-    if (SB_Cancel->isEnabled())
+    // every file read: the rides are being stored, one after the other
+    if (SB_Cancel->isEnabled() && p.files_total > 0 && p.files_done >= p.files_total)
+        L_Current->setText(tr("Speichert: %1").arg(ShownSource(p.current, roots_)));
+    else if (SB_Cancel->isEnabled())
         L_Current->setText(tr("Liest %1 von %2: %3")
                                .arg(std::min(p.files_done + 1, p.files_total))
                                .arg(p.files_total)
