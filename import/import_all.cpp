@@ -152,6 +152,8 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
     std::vector<ReadyRide*> all;
     for (auto& rides : by_file)
         for (ReadyRide& r : rides) all.push_back(&r);
+    // the lines of files a cancel left undecoded follow; line_of points into lines
+    result.lines.reserve(all.size() + files.size());
     result.lines.resize(all.size());
     std::map<const ReadyRide*, ImportAllLine*> line_of;
     for (std::size_t i = 0; i < all.size(); ++i) {
