@@ -234,6 +234,8 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
         line.rider = it->second.second;
     }
 
+    progress.state().duplicates = storable.size() - fresh.size();
+
     // 4. the season of each ride
     std::vector<std::string> names;
     for (const ReadyRide* r : fresh) names.push_back(r->base_name);
@@ -341,6 +343,8 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
             units_done += 0.5;
             ImportAllProgress& p = progress.state();
             p.stored = result.stored;
+            if (line.outcome == ImportAllOutcome::Duplicate) ++p.duplicates;
+            if (line.outcome == ImportAllOutcome::Refused) ++p.refused;
             progress.Tell(units_done, units_total);
         }
         if (!open_folder.empty()) commit(open_folder);
