@@ -11,13 +11,16 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "import/import_all.h"
+#include "import/ride_file.h"
 #include "tests/support/fit_shift.h"
 #include "trip/file_io.h"
 #include "trip/paths.h"
@@ -109,5 +112,46 @@ void BM_ImportAll1000Rides(benchmark::State& state) {
     state.counters["ms_per_ride"] = 1000 * last.times.total_s / kRides;
 }
 BENCHMARK(BM_ImportAll1000Rides)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// For comparison: the first 200 of the rides imported one by one as `velomatix-cli import`
+// does (decoded on one thread, each stored with its own syncs and list write).
+void BM_ImportOneByOne200Rides(benchmark::State& state) {
+    const fs::path rides = Rides();
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(rides)) files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    files.resize(200);
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path root =
+            fs::temp_directory_path() / ("velomatix-bench-one-by-one-" + std::to_string(getpid()) +
+                                         "-" + std::to_string(run++));
+        fs::remove_all(root);
+        vx::Settings settings = vx::DefaultSettings();
+        settings.riders[0].SetName("ANNA");
+        settings.riders[0].weight_kg = 72;
+        settings.rider_folder = "ANNA";
+        vx::RiderTrips trips;
+        trips.paths = vx::BuildPaths(root.string(), "ANNA", nullptr);
+        vx::LoadTripList(trips, false, nullptr);
+        auto trip = std::make_unique<vx::Trip>();
+        state.ResumeTiming();
+        for (const std::string& f : files)
+            vx::ForEachRide(
+                vx::ReadRideSources(f), "ANNA", *trip,
+                [&](const vx::RideSource&, const vx::DecodedRide& d) {
+                    if (!d.ok || !d.store(trips, settings, *trip, d.default_sport_type, {}).ok)
+                        state.SkipWithError("a ride was not stored");
+                });
+        state.PauseTiming();
+        fs::remove_all(root);
+        state.ResumeTiming();
+    }
+    state.counters["s_per_ride"] =
+        benchmark::Counter(200.0 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ImportOneByOne200Rides)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -152,11 +152,8 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
     std::vector<ReadyRide*> all;
     for (auto& rides : by_file)
         for (ReadyRide& r : rides) all.push_back(&r);
-    // room for the lines of the files the cancel left undecoded as well: line_of points into
-    // the lines, which must not move when those are added
-    std::size_t undecoded = 0;
-    for (const auto& rides : by_file) undecoded += rides.empty() ? 1 : 0;
-    result.lines.reserve(all.size() + undecoded);
+    // the lines of files a cancel left undecoded follow; line_of points into lines
+    result.lines.reserve(all.size() + files.size());
     result.lines.resize(all.size());
     std::map<const ReadyRide*, ImportAllLine*> line_of;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -168,8 +165,10 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
         line_of[all[i]] = &line;
     }
     // files the cancel left undecoded
+    std::size_t undecoded = 0;
     for (std::size_t i = 0; i < files.size(); ++i)
         if (by_file[i].empty()) {
+            ++undecoded;
             result.lines.push_back({.source = files[i].path,
                                     .outcome = ImportAllOutcome::NotReached,
                                     .base_name = {},
@@ -234,6 +233,8 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
         line.base_name = it->second.first;
         line.rider = it->second.second;
     }
+
+    progress.state().duplicates = storable.size() - fresh.size();
 
     // 4. the season of each ride
     std::vector<std::string> names;
@@ -342,6 +343,8 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
             units_done += 0.5;
             ImportAllProgress& p = progress.state();
             p.stored = result.stored;
+            if (line.outcome == ImportAllOutcome::Duplicate) ++p.duplicates;
+            if (line.outcome == ImportAllOutcome::Refused) ++p.refused;
             progress.Tell(units_done, units_total);
         }
         if (!open_folder.empty()) commit(open_folder);

@@ -229,6 +229,18 @@ TEST(ImportAll, CancelLeavesEveryStoredTripListed) {
                   [](const ImportAllLine& l) { return l.outcome == ImportAllOutcome::NotReached; }),
               static_cast<long>(8 - r.stored));
     EXPECT_NE(ImportAllReportText(r).find("cancelled: yes"), std::string::npos);
+
+    // cancelled before anything was read: every file is reported as not reached
+    test::RiderFolder other;
+    std::atomic<bool> at_once{true};
+    const ImportAllResult none = ImportAll(other.trips, other.settings, {src.path()},
+                                           ImportAllOptions{.jobs = 2}, {}, &at_once);
+    EXPECT_TRUE(none.cancelled);
+    EXPECT_EQ(none.stored, 0u);
+    ASSERT_EQ(none.lines.size(), 8u);
+    for (const ImportAllLine& line : none.lines)
+        EXPECT_EQ(line.outcome, ImportAllOutcome::NotReached) << line.source;
+    EXPECT_TRUE(test::ListedLines(other.dir.path(), "ANNA").empty());
 }
 
 // Folders by the rider's limits: the newest rides to the rider, earlier years to folders of
