@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "import/fit_import.h"
-#include "import/fit_store.h"
 #include "import/ride_file.h"
 #include "trip/trip_list.h"
 
 namespace vx {
 
 namespace {
-
-std::string LowerExtension(const std::string& path) {
-    const std::size_t dot = path.find_last_of('.');
-    const std::size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
-}
 
 // The listed trip that starts at the same second as base_name ("YYYYMMDD_HHMMSS" then the
 // sport digit, which may differ).
@@ -56,16 +45,8 @@ StartImport Refused(const Import& import) {
     return s;
 }
 
-StartImport Fit(AppState& app, const std::string& path) {
-    const FitImport import = ImportFitPath(path, app.settings.rider_folder, *app.trip);
-    if (!import.ok) return Refused(import);
-    return Stored(app, import,
-                  StoreFitTrip(app.trips, app.settings, *app.trip, import,
-                               import.default_sport_type(), FitStoreOptions{}));
-}
-
-// Every ride of the file (a TCX, GPX or PWX file's workouts, a zip archive's files) as a trip
-// of its own.
+// Every ride of the file (a FIT file's one, a TCX, GPX or PWX file's workouts, a zip
+// archive's files) as a trip of its own.
 StartImport Rides(AppState& app, const std::string& path) {
     StartImport all;
     const RideSources sources = ReadRideSources(path);
@@ -99,7 +80,6 @@ bool IsTrainingFile(const std::string& path) {
 }
 
 StartImport ImportStartFile(AppState& app, const std::string& path) {
-    if (LowerExtension(path) == "fit") return Fit(app, path);
     if (IsRideFileName(path)) return Rides(app, path);
     StartImport s;
     s.message = path + ": not a FIT, TCX, GPX, PWX, HRM or SRM file, nor a zip archive of them";

@@ -77,6 +77,25 @@ const std::vector<Command>& Commands() {
          "refused; a trip file of the same name without a list line (an erased\n"
          "trip) is replaced, with a warning line saying so.\n",
          ImportCommand},
+        {"import-all", "import a whole history: ride files, folders and archives in one step",
+         "usage: velomatix-cli [--data DIR] import-all PATH... [--rider NAME] [--jobs N]\n"
+         "                     [--dry-run] [--group N]\n"
+         "Reads every ride file under the paths (files; folders walked recursively, hidden\n"
+         "ones left out; .gz files and .zip archives unpacked), decodes them on N threads\n"
+         "(default: one per core) and stores the rides in date order, each as `import`\n"
+         "stores it without options. A ride whose start the rider's list holds already is a\n"
+         "duplicate; a file that cannot be read or stored is refused with its reason; neither\n"
+         "stops the others. When the history does not fit into the rider's folder (trip\n"
+         "numbers 1..999, a calendar of at most 999 days), the newest rides go to the rider\n"
+         "and each earlier calendar year to a folder of its own beside it (NAME_2019;\n"
+         "NAME_2019_2 when a year holds more than 999 rides). Prints rider, one line per ride\n"
+         "(\"ride: stored SOURCE as BASE_NAME in FOLDER\", \"ride: duplicate SOURCE of\n"
+         "BASE_NAME in FOLDER\", \"ride: refused SOURCE: REASON\"), the counts stored,\n"
+         "duplicates and refused, and report: the copy of it saved in the rider's folder as\n"
+         "IMPORT_YYYYMMDD_HHMMSS.TXT. --dry-run decodes and prints \"ride: would store\" lines\n"
+         "but stores and writes nothing. --group N writes the list after every N trips\n"
+         "(default 200, and at least every 2 s). Exit 0 when the import ran, refusals or not.\n",
+         ImportAllCommand},
         {"import-deo", "import DEO files into the rider's trip list",
          "usage: velomatix-cli [--data DIR] import-deo FILE.DEO... [--rider NAME]\n"
          "Stores each file under its base name with the rider's threshold and weight; files that\n"
@@ -161,7 +180,8 @@ const std::vector<Command>& Commands() {
          "       velomatix-cli [--data DIR] scan grade FILE.DEO...\n"
          "profile prints trips and one line \"profile: DURATION_S BEST_W\" per duration that a\n"
          "window of some file lasts: the best mean power any of the files held for that long or\n"
-         "longer, so the curve never rises with the duration. above prints smoothing, max_w and one line \"above: LEVEL_W SECONDS\"\n"
+         "longer, so the curve never rises with the duration. above prints smoothing, max_w and "
+         "one line \"above: LEVEL_W SECONDS\"\n"
          "per power level, highest first down to 21 W: the longest time the power (smoothed\n"
          "with level 0..9, default 0) stayed above the level. zones prints trips, zones_shown,\n"
          "total_s and one line \"zone.K: SECONDS PERCENT\" per zone shown, summed over the\n"

@@ -36,6 +36,7 @@ int CalendarCommand(Context& ctx);
 int ImportCommand(Context& ctx);
 int DownloadCommand(Context& ctx);
 int ImportDeoCommand(Context& ctx);
+int ImportAllCommand(Context& ctx);
 int ExportCommand(Context& ctx);
 int EraseCommand(Context& ctx);
 int CopyToCollectionCommand(Context& ctx);

@@ -5,8 +5,6 @@
 
 #include "cli/output.h"
 #include "cli/rider_context.h"
-#include "import/fit_import.h"
-#include "import/fit_store.h"
 #include "import/ride_file.h"
 #include "trip/csv_file.h"
 #include "trip/deo_file.h"
@@ -79,32 +77,10 @@ ImportedTrips ImportCsv(Context&, RiderContext& rc, const std::string& path,
     return {Taken(ImportCsvFile(rc.trips, rc.settings, *rc.trip, path, o.dialect), *rc.trip)};
 }
 
-// Without --sport a FIT file that says it is a run is stored as a run, a ride as bike trip by
-// power when it has cadence, else by heart rate.
-StoreResult StoreFitActivity(Context& ctx, RiderContext& rc, const std::string& path,
-                             const ImportOptions& o) {
-    const FitImport import = ImportFitPath(path, rc.settings.rider_folder, *rc.trip);
-    for (const std::string& w : import.warnings) Line(ctx.out, "warning", w);
-    if (!import.ok) {
-        StoreResult r;
-        r.message = import.message;
-        return r;
-    }
-    const int sport = (o.given & kOptionSport) ? o.sport_type : import.default_sport_type();
-    FitStoreOptions options;
-    options.remove_stops = !o.no_stops;
-    options.altitude_correction = !o.no_alt_correction;
-    return StoreFitTrip(rc.trips, rc.settings, *rc.trip, import, sport, options);
-}
-
-ImportedTrips ImportFitActivity(Context& ctx, RiderContext& rc, const std::string& path,
-                                const ImportOptions& o) {
-    return {Taken(StoreFitActivity(ctx, rc, path, o), *rc.trip)};
-}
-
-// HRM, SRM, TCX, GPX and PWX files, compressed files and zip archives: every ride the file
-// holds (a TCX file's workouts, an archive's files), each decoded and stored as a trip of its
-// own.
+// FIT, HRM, SRM, TCX, GPX and PWX files, compressed files and zip archives: every ride the
+// file holds (a TCX file's workouts, an archive's files), each decoded and stored as a trip of
+// its own. Without --sport a FIT file that says it is a run is stored as a run, a ride as bike
+// trip by power when it has cadence, else by heart rate.
 ImportedTrips ImportRideFile(Context& ctx, RiderContext& rc, const std::string& path,
                              const ImportOptions& o) {
     const RideSources sources = ReadRideSources(path);
@@ -146,7 +122,7 @@ struct Importer {
 
 constexpr Importer kImporters[] = {
     {"csv", kOptionDialect, ImportCsv},
-    {"fit", kOptionSport | kOptionNoStops | kOptionNoAltCorrection, ImportFitActivity},
+    {"fit", kOptionSport | kOptionNoStops | kOptionNoAltCorrection, ImportRideFile},
     {"hrm", kOptionSport, ImportRideFile},
     {"srm", kOptionSport, ImportRideFile},
     {"tcx", kOptionSport, ImportRideFile},

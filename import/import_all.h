@@ -44,6 +44,30 @@ struct ImportAllProgress {
 struct ImportAllOptions {
     int jobs = 0;          // decoding threads; 0: one per core
     bool dry_run = false;  // decode and report, store nothing, write nothing
+    // Decoded trips wait in memory, in this many bytes at most, until the store takes them
+    // in date order; the rest are decoded a second time when they are stored.
+    std::size_t memory_budget = std::size_t{512} << 20;
+    // The list and store are written (and the trips before them synced) after this many trips
+    // or seconds of storing, and at the end.
+    std::size_t group_trips = 200;
+    double group_seconds = 2.0;
+};
+
+// Refusals and messages the windows translate.
+constexpr const char* kNoRideFileFound = "No file was found to import.";
+constexpr const char* kNoFolderTakesRide =
+    "No folder of the rider or of its seasons has room for this trip.";
+constexpr const char* kFileChanged = "The file changed while it was imported.";
+
+// Where the time went (seconds), for the benchmark.
+struct ImportAllTimes {
+    double decode_s = 0;  // reading, decoding, preparing and summarizing, on the workers
+    double store_s = 0;   // the whole store, of which:
+    double add_s = 0;     //   trip files written, numbers and lines
+    double sync_s = 0;    //   trip files made durable
+    double list_s = 0;    //   lists and stores written
+    int commits = 0;
+    double total_s = 0;
 };
 
 struct ImportAllResult {
@@ -53,6 +77,7 @@ struct ImportAllResult {
     std::vector<ImportAllLine> lines;
     std::size_t stored = 0, duplicates = 0, refused = 0;
     std::string report_path;  // the report text file written into the rider folder
+    ImportAllTimes times;
 };
 
 // Called on the thread that runs ImportAll, at most a few times a second and once at the end.
@@ -69,5 +94,10 @@ ImportAllResult ImportAll(RiderTrips& trips, const Settings& settings,
 
 // The report: one line per ride, stored as what or refused why, and the counts.
 std::string ImportAllReportText(const ImportAllResult& result);
+
+// Writes the report text into folder as IMPORT_<YYYYMMDD>_<hhmmss>.TXT (local time; "_2" and
+// on when that name is taken) through the atomic writer. The path, or empty with the reason.
+std::string WriteImportReport(const std::string& folder, const ImportAllResult& result,
+                              std::string* error);
 
 }  // namespace vx

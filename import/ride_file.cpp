@@ -169,9 +169,13 @@ void AddSources(RideSources& r, const std::string& name, std::span<const std::ui
     r.sources.push_back(std::move(s));
 }
 
+ImportStoreSteps StepsWith(const PowerModelParams& params) {
+    return {.model_power = FitStoreStepsWith(params).model_power};
+}
+
 // The store of the TCX-like readers (TCX, GPX, PWX) and of HRM and SRM.
-template <class Import, class Store>
-DecodedRide Decoded(Import import, Store store_fn) {
+template <class Import, class Store, class Prepare>
+DecodedRide Decoded(Import import, Store store_fn, Prepare prepare_fn) {
     DecodedRide d;
     d.ok = import.ok;
     d.message = import.message;
@@ -186,13 +190,25 @@ DecodedRide Decoded(Import import, Store store_fn) {
     } else {
         d.default_sport_type = d.buttons.bike_power ? 0 : 1;
     }
-    d.store = [import = std::move(import), store_fn](RiderTrips& trips, const Settings& settings,
-                                                     Trip& trip, int sport,
-                                                     const RideStoreOptions&) {
-        return store_fn(trips, settings, trip, import, sport,
+    auto shared = std::make_shared<const Import>(std::move(import));
+    d.store = [shared, store_fn](RiderTrips& trips, const Settings& settings, Trip& trip, int sport,
+                                 const RideStoreOptions&) {
+        return store_fn(trips, settings, trip, *shared, sport,
                         RiderImportStoreSteps(trips, settings));
     };
+    d.prepare = [shared, prepare_fn](Trip& trip, int sport, const RideStoreOptions&,
+                                     const PowerModelParams& params) {
+        const StorePrepared p = prepare_fn(trip, *shared, sport, StepsWith(params));
+        return RidePrepared{.ok = p.ok, .message = p.message, .sport_type = p.sport_type};
+    };
     return d;
+}
+
+FitStoreOptions FitOptions(const RideStoreOptions& o) {
+    FitStoreOptions options;
+    options.remove_stops = o.remove_stops;
+    options.altitude_correction = o.altitude_correction;
+    return options;
 }
 
 DecodedRide DecodedFit(FitImport import) {
@@ -206,12 +222,18 @@ DecodedRide DecodedFit(FitImport import) {
                  .bike_heart_rate = import.can_store_bike_heart_rate(),
                  .run = import.can_store_run()};
     d.default_sport_type = import.can_store_bike_power() ? 0 : 1;
-    d.store = [import = std::move(import)](RiderTrips& trips, const Settings& settings, Trip& trip,
-                                           int sport, const RideStoreOptions& o) {
-        FitStoreOptions options;
-        options.remove_stops = o.remove_stops;
-        options.altitude_correction = o.altitude_correction;
-        return StoreFitTrip(trips, settings, trip, import, sport, options);
+    // the sport the file names counts: a run is stored as a run, as the FIT window offers it
+    d.default_sport_type = import.default_sport_type();
+    auto shared = std::make_shared<const FitImport>(std::move(import));
+    d.store = [shared](RiderTrips& trips, const Settings& settings, Trip& trip, int sport,
+                       const RideStoreOptions& o) {
+        return StoreFitTrip(trips, settings, trip, *shared, sport, FitOptions(o));
+    };
+    d.prepare = [shared](Trip& trip, int sport, const RideStoreOptions& o,
+                         const PowerModelParams& params) {
+        const FitStorePrepared p =
+            PrepareFitStore(trip, *shared, sport, FitOptions(o), FitStoreStepsWith(params));
+        return RidePrepared{.ok = p.ok, .message = p.message, .sport_type = p.sport_type};
     };
     return d;
 }
@@ -286,32 +308,58 @@ DecodedRide DecodeRide(const RideSource& source, std::int32_t part, const std::s
         case RideKind::Fit:
             return DecodedFit(ImportFit(bytes, rider_name, trip, utc_offset));
         case RideKind::Tcx:
-            return Decoded(ImportTcx(bytes, rider_name, trip, utc_offset, part), StoreTcxTrip);
+            return Decoded(ImportTcx(bytes, rider_name, trip, utc_offset, part), StoreTcxTrip,
+                           PrepareTcxStore);
         case RideKind::Gpx:
-            return Decoded(ImportGpx(bytes, rider_name, trip, utc_offset, part), StoreTcxTrip);
+            return Decoded(ImportGpx(bytes, rider_name, trip, utc_offset, part), StoreTcxTrip,
+                           PrepareTcxStore);
         case RideKind::Pwx:
-            return Decoded(ImportPwx(bytes, rider_name, trip, utc_offset, part), StoreTcxTrip);
+            return Decoded(ImportPwx(bytes, rider_name, trip, utc_offset, part), StoreTcxTrip,
+                           PrepareTcxStore);
         case RideKind::Hrm:
             return Decoded(ImportHrm(std::string_view(reinterpret_cast<const char*>(bytes.data()),
                                                       bytes.size()),
                                      rider_name, trip),
-                           StoreHrmTrip);
+                           StoreHrmTrip, PrepareHrmStore);
         case RideKind::Srm:
-            return Decoded(ImportSrm(bytes, rider_name, trip), StoreSrmTrip);
+            return Decoded(ImportSrm(bytes, rider_name, trip), StoreSrmTrip, PrepareSrmStore);
     }
     return {};
 }
 
+void DecodeRides(const RideSource& source, const std::string& rider_name, Trip& trip,
+                 const std::function<void(const DecodedRide&)>& take,
+                 const UtcOffsetFn& utc_offset) {
+    const std::span<const std::uint8_t> bytes(source.bytes);
+    std::optional<TcxRead> read;
+    switch (source.kind) {
+        case RideKind::Tcx:
+            read = ReadTcx(bytes);
+            break;
+        case RideKind::Gpx:
+            read = ReadGpx(bytes);
+            break;
+        case RideKind::Pwx:
+            read = ReadPwx(bytes, utc_offset);
+            break;
+        default:
+            take(DecodeRide(source, 0, rider_name, trip, utc_offset));
+            return;
+    }
+    // the workouts of one document: read once, converted one by one
+    std::int32_t parts = 1;
+    for (std::int32_t part = 0; part < parts; ++part) {
+        const DecodedRide ride = Decoded(ConvertTcx(*read, rider_name, trip, utc_offset, part),
+                                         StoreTcxTrip, PrepareTcxStore);
+        if (part == 0) parts = std::max(ride.parts, 1);
+        take(ride);
+    }
+}
+
 void ForEachRide(const RideSources& sources, const std::string& rider_name, Trip& trip,
                  const std::function<void(const RideSource&, const DecodedRide&)>& take) {
-    for (const RideSource& source : sources.sources) {
-        std::int32_t parts = 1;
-        for (std::int32_t part = 0; part < parts; ++part) {
-            const DecodedRide ride = DecodeRide(source, part, rider_name, trip);
-            if (part == 0) parts = std::max(ride.parts, 1);
-            take(source, ride);
-        }
-    }
+    for (const RideSource& source : sources.sources)
+        DecodeRides(source, rider_name, trip, [&](const DecodedRide& ride) { take(source, ride); });
 }
 
 }  // namespace vx

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/power_model_params.h"
 #include "import/base_name.h"
 #include "import/import_store.h"
 #include "trip/trip.h"
@@ -69,6 +70,18 @@ struct RideStoreOptions {
 using RideStore = std::function<StoreResult(RiderTrips&, const Settings&, Trip&, int sport_type,
                                             const RideStoreOptions&)>;
 
+// What the store does to a decoded trip before StoreNewTrip takes it (the power model for a
+// bike trip without power, the standstill removal, the channels a sport type does not keep),
+// without the rider's list and without files: it may run on a worker thread. The power model
+// takes params (its breakdown file is not written).
+struct RidePrepared {
+    bool ok = false;
+    std::string message;  // why the trip cannot be stored under that sport type
+    int sport_type = 0;
+};
+using RidePrepare = std::function<RidePrepared(Trip&, int sport_type, const RideStoreOptions&,
+                                               const PowerModelParams&)>;
+
 // One ride decoded into a trip.
 struct DecodedRide {
     bool ok = false;
@@ -80,11 +93,19 @@ struct DecodedRide {
     std::int32_t parts = 1;      // the trips the source holds (TCX, GPX and PWX workouts)
     // Stores the decoded trip (the trip it was decoded into) as a new trip of the rider.
     RideStore store;
+    // Prepares the decoded trip in place for the store (as store does before StoreNewTrip).
+    RidePrepare prepare;
 };
 
 // Trip `part` of source into trip; on failure the trip is left untouched.
 DecodedRide DecodeRide(const RideSource& source, std::int32_t part, const std::string& rider_name,
                        Trip& trip, const UtcOffsetFn& utc_offset = LocalUtcOffset);
+
+// Decodes every ride of source (each workout of a TCX, GPX or PWX file, the file parsed once)
+// into trip in turn and hands it to take before the next one is decoded into the same trip.
+void DecodeRides(const RideSource& source, const std::string& rider_name, Trip& trip,
+                 const std::function<void(const DecodedRide&)>& take,
+                 const UtcOffsetFn& utc_offset = LocalUtcOffset);
 
 // Decodes every ride of sources in turn (each workout of each source) into trip and hands it
 // to take, which stores or refuses it before the next one is decoded into the same trip.

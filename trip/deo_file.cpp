@@ -174,13 +174,13 @@ bool WriteTripFile(std::FILE* file, Trip& trip) {
            std::fflush(file) == 0;
 }
 
-bool WriteTripPath(const std::string& path, Trip& trip, std::string* error) {
+bool WriteTripPath(const std::string& path, Trip& trip, std::string* error, FileSync sync) {
     std::vector<std::uint8_t> bytes = EncodeTripFile(trip);
     if (bytes.empty()) {
         if (error) *error = "trip count " + std::to_string(trip.count) + " outside 5..199999";
         return false;
     }
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, bytes, error, 0644, sync);
 }
 
 bool SaveTripFile(const std::string& rider_folder, const std::string& base_name, Trip& trip) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "trip/file_io.h"
 #include "trip/trip.h"
 #include "trip/zone_table.h"
 
@@ -39,7 +40,8 @@ std::vector<std::uint8_t> EncodeTripFile(Trip& trip);
 // of range or the write fails.
 bool WriteTripFile(std::FILE* file, Trip& trip);
 // Writes the trip to an existing or new file at path through a temporary file beside it.
-bool WriteTripPath(const std::string& path, Trip& trip, std::string* error = nullptr);
+bool WriteTripPath(const std::string& path, Trip& trip, std::string* error = nullptr,
+                   FileSync sync = FileSync::Now);
 // Stores the trip as rider_folder/base_name.DEO. On failure writes "Cannot open output file."
 // to the error stream and returns false; the old file stays as it was.
 bool SaveTripFile(const std::string& rider_folder, const std::string& base_name, Trip& trip);

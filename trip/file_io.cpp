@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -97,7 +98,7 @@ ReadFileStatus ReadFileBytes(const std::string& path, std::vector<std::uint8_t>&
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string* error, unsigned mode) {
+                         std::string* error, unsigned mode, FileSync sync) {
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -116,7 +117,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         done += static_cast<std::size_t>(n);
     }
     // the data must be on disk before the new name points at them
-    while (ok) {
+    while (ok && sync == FileSync::Now) {
         if (::fsync(fd) == 0) break;
         if (errno != EINTR) ok = false;
     }
@@ -133,10 +134,54 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         ::unlink(temp.c_str());
         return false;
     }
-    if (!SyncFolder(FolderOf(path))) {
+    if (sync == FileSync::Now && !SyncFolder(FolderOf(path))) {
         SetError(error, "cannot sync the folder of", path);
         return false;
     }
+    return true;
+}
+
+namespace {
+
+bool SyncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int r;
+    do r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    ::close(fd);
+    return r == 0;
+}
+
+}  // namespace
+
+bool SyncWrittenFiles(const std::vector<std::string>& paths, std::string* error) {
+    if (paths.empty()) return true;
+    std::vector<std::string> folders;
+    for (const std::string& p : paths) {
+        std::string folder = FolderOf(p);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    // One syncfs writes every file and folder entry of the file system: far cheaper than a
+    // journal commit per file.
+    bool all = true;
+    for (const std::string& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0) all = false;
+        if (fd >= 0) ::close(fd);
+    }
+    if (all) return true;
+    for (const std::string& p : paths)
+        if (!SyncFile(p)) {
+            SetError(error, "cannot sync", p);
+            return false;
+        }
+    for (const std::string& folder : folders)
+        if (!SyncFolder(folder)) {
+            SetError(error, "cannot sync the folder", folder);
+            return false;
+        }
     return true;
 }
 

@@ -25,9 +25,22 @@ std::uint64_t FileReadCount();
 // "256 MiB", "64 KiB" or "100 bytes": a size limit as messages name it.
 std::string SizeLimitText(std::uint64_t bytes);
 
+// When a file written through WriteFileAtomically reaches the disk.
+enum class FileSync {
+    Now,    // synced with its folder before the call returns
+    Later,  // renamed into place unsynced; the caller makes a batch of such files durable with
+            // SyncWrittenFiles before anything names them (a kill leaves them whole all the
+            // same: only a power loss can lose what is not yet synced)
+};
+
 // mode is the new file's permission bits (0600 for files holding a secret).
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string* error = nullptr, unsigned mode = 0644);
+                         std::string* error = nullptr, unsigned mode = 0644,
+                         FileSync sync = FileSync::Now);
+
+// Makes files written with FileSync::Later durable, their folders' entries too: one sync of
+// the file system that holds them (syncfs), or file by file where that is not to be had.
+bool SyncWrittenFiles(const std::vector<std::string>& paths, std::string* error = nullptr);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

@@ -1,7 +1,9 @@
 #include "trip/trip_store.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <iostream>
 
 #include "analysis/evaluation_summary.h"
 #include "analysis/evaluation_zones.h"
@@ -244,23 +246,17 @@ StoreResult Refused(StoreResult r, StoreOutcome outcome, std::string message = {
     return r;
 }
 
-// Everything storing, DEO import and CSV import share, with the folder locked and the other
-// process's changes joined in: the trip must not be listed yet, a number must be free and the
-// file written before the list changes; then line, summary and zone times, and with save the
-// list and store on disk. A file of the trip without a list line counts as
-// when_file_exists.
-StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
+// Everything storing, DEO import, CSV import and the batch share, with the folder locked and
+// the other process's changes joined in: the trip must not be listed yet, a number must be free
+// and the file written before the list changes; then line, summary and zone times (computed
+// here, or taken from ready). A file of the trip without a list line counts as
+// when_file_exists. The list and store are not written.
+StoreResult AddLockedTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
                           const std::string& base, const std::string& line_rest,
-                          StoreOutcome when_file_exists, bool save) {
+                          StoreOutcome when_file_exists, const NewTripRecords* ready,
+                          FileSync sync) {
     StoreResult r;
     r.base_name = base;
-    if (!IsNamedRider(trips)) return Refused(r, StoreOutcome::NoRiderFolder);
-    if (!IsTripBaseName(base))
-        return Refused(r, StoreOutcome::NotATripName,
-                       "\"" + base + "\" is not a trip name (date, \"_\", time, sport digit).");
-    FolderLock lock(trips.paths.rider_folder);
-    if (!lock.locked()) return Refused(r, StoreOutcome::ListBusy, lock.error());
-    JoinChangedFiles(trips);
     if (ListHoldsTrip(trips.list, base)) return Refused(r, StoreOutcome::StoredAlready);
     const std::string path = trips.paths.rider_folder + "/" + base + ".DEO";
     const StoreOutcome outcome = FileExists(path) ? when_file_exists : StoreOutcome::Stored;
@@ -269,26 +265,62 @@ StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& tri
     std::string message;
     std::optional<int> number = AllocateTripNumber(list, highest, &message);
     if (!number) return Refused(r, StoreOutcome::NoFreeNumber, message);
-    if (!SaveTripFile(trips.paths.rider_folder, base, trip))
+    std::string error;
+    if (!WriteTripPath(path, trip, &error, sync)) {
+        std::cerr << "Cannot open output file.\n";
         return Refused(r, StoreOutcome::CannotWrite,
                        "Cannot open output file. The trip was not stored: " + path);
+    }
     trips.list = std::move(list);
     trips.store.highest = highest;
     AddListLine(trips.list, NumberedLine(base, *number, line_rest));
 
     const int n = *number;
-    SummarizeTrip(trip, settings, n, trips.store.summaries[n], trips.store.zone_times[n],
-                  trips.store.distributions[n], trips.display);
-    ParseTripList(trips.list, trips.is_collection);
-    ComputeZoneTimes(trip, trip.sport_type, trips.store.zone_times[n],
-                     trips.store.distributions[n]);
+    if (ready) {
+        trips.store.summaries[n] = ready->summary;
+        trips.store.zone_times[n] = ready->zone_times;
+        trips.store.distributions[n] = ready->distribution;
+        ParseTripList(trips.list, trips.is_collection);
+    } else {
+        SummarizeTrip(trip, settings, n, trips.store.summaries[n], trips.store.zone_times[n],
+                      trips.store.distributions[n], trips.display);
+        ParseTripList(trips.list, trips.is_collection);
+        ComputeZoneTimes(trip, trip.sport_type, trips.store.zone_times[n],
+                         trips.store.distributions[n]);
+    }
     trips.list.modified = true;
     r.ok = true;
     r.trip_number = n;
     r.outcome = outcome;
     r.message = StoreOutcomeText(outcome);
+    return r;
+}
+
+StoreResult Prechecked(const RiderTrips& trips, const std::string& base) {
+    StoreResult r;
+    r.base_name = base;
+    if (!IsNamedRider(trips)) return Refused(r, StoreOutcome::NoRiderFolder);
+    if (!IsTripBaseName(base))
+        return Refused(r, StoreOutcome::NotATripName,
+                       "\"" + base + "\" is not a trip name (date, \"_\", time, sport digit).");
+    r.ok = true;
+    return r;
+}
+
+// AddLockedTrip under the folder lock, and with save the list and store on disk.
+StoreResult AddStoredTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
+                          const std::string& base, const std::string& line_rest,
+                          StoreOutcome when_file_exists, bool save) {
+    StoreResult r = Prechecked(trips, base);
+    if (!r.ok) return r;
+    r.ok = false;
+    FolderLock lock(trips.paths.rider_folder);
+    if (!lock.locked()) return Refused(r, StoreOutcome::ListBusy, lock.error());
+    JoinChangedFiles(trips);
+    r = AddLockedTrip(trips, settings, trip, base, line_rest, when_file_exists, nullptr,
+                      FileSync::Now);
     std::string error;
-    if (save && !WriteTripFiles(trips, &error)) {
+    if (r.ok && save && !WriteTripFiles(trips, &error)) {
         r.outcome = StoreOutcome::ListNotSaved;
         r.message = "The trip is stored, but the trip list could not be saved: " + error;
     }
@@ -332,10 +364,14 @@ std::string NoteForListLine(const TripNote& note) {
     return Cp1252ToUtf8(text);
 }
 
+namespace {
+const char* const kSportMarkers[3] = {"*BIKE POWER", "*BIKE HR", "*RUN"};
+}  // namespace
+
 StoreResult StoreNewTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
                          const std::string& base_name, int sport_type) {
     if (sport_type < 0 || sport_type > 2) sport_type = 0;
-    static const char* const kMarkers[3] = {"*BIKE POWER", "*BIKE HR", "*RUN"};
+    const auto& kMarkers = kSportMarkers;
     const std::string base = WithSportDigit(base_name, sport_type);
     FillHeaderFromRider(trip, settings, sport_type);
     return AddStoredTrip(trips, settings, trip, base, kMarkers[sport_type], StoreOutcome::Replaced,
@@ -451,6 +487,92 @@ int EraseTrip(RiderTrips& trips, std::size_t index) {
     const int n = EraseListLine(trips.list, index, trips.is_collection);
     if (n > 0) trips.store.Invalidate(n);
     return n;
+}
+
+NewTripRecords PrepareNewTrip(Trip& trip, const Settings& settings, int sport_type) {
+    if (sport_type < 0 || sport_type > 2) sport_type = 0;
+    FillHeaderFromRider(trip, settings, sport_type);
+    // The summary works on the trip as it is written; what it changes in passing (the zone
+    // bounds rebuilt, the interval) stays out of the file, as when StoreNewTrip summarizes
+    // after writing.
+    const ZoneBlock bounds = trip.zone_bounds;
+    const std::int32_t interval = trip.sample_interval_s;
+    NewTripRecords out;
+    DistributionDisplay display;
+    SummarizeTrip(trip, settings, 1, out.summary, out.zone_times, out.distribution, display);
+    ComputeZoneTimes(trip, trip.sport_type, out.zone_times, out.distribution);
+    trip.zone_bounds = bounds;
+    trip.sample_interval_s = interval;
+    return out;
+}
+
+namespace {
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+TripStoreBatch::TripStoreBatch(RiderTrips& trips, const Settings& settings)
+    : trips_(trips), settings_(settings) {}
+
+TripStoreBatch::~TripStoreBatch() {
+    Commit(nullptr);
+}
+
+StoreResult TripStoreBatch::Add(Trip& trip, const std::string& base_name, int sport_type,
+                                const NewTripRecords& ready) {
+    const auto start = std::chrono::steady_clock::now();
+    if (sport_type < 0 || sport_type > 2) sport_type = 0;
+    const std::string base = WithSportDigit(base_name, sport_type);
+    StoreResult r = Prechecked(trips_, base);
+    if (!r.ok) return r;
+    r.ok = false;
+    if (!lock_) {
+        lock_ = std::make_unique<FolderLock>(trips_.paths.rider_folder);
+        if (!lock_->locked()) {
+            const std::string why = lock_->error();
+            lock_.reset();
+            return Refused(r, StoreOutcome::ListBusy, why);
+        }
+        JoinChangedFiles(trips_);
+        lines_before_ = trips_.list.lines;
+        highest_before_ = trips_.store.highest;
+        modified_before_ = trips_.list.modified;
+    }
+    r = AddLockedTrip(trips_, settings_, trip, base, kSportMarkers[sport_type],
+                      StoreOutcome::Replaced, &ready, FileSync::Later);
+    if (r.ok) {
+        written_.push_back(trips_.paths.rider_folder + "/" + base + ".DEO");
+        numbers_.push_back(r.trip_number);
+    }
+    times.add_s += SecondsSince(start);
+    return r;
+}
+
+bool TripStoreBatch::Commit(std::string* error) {
+    if (!lock_) return true;
+    bool ok = true;
+    std::string why;
+    auto start = std::chrono::steady_clock::now();
+    if (!SyncWrittenFiles(written_, &why)) {
+        // Nothing may name a file that is not on disk: the group's trips leave the list again.
+        trips_.list.lines = lines_before_;
+        ParseTripList(trips_.list, trips_.is_collection);
+        trips_.store.highest = highest_before_;
+        for (int n : numbers_) trips_.store.Invalidate(n);
+        trips_.list.modified = modified_before_;
+        ok = false;
+    }
+    times.sync_s += SecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    if (ok && trips_.list.modified && !WriteTripFiles(trips_, &why)) ok = false;
+    times.list_s += SecondsSince(start);
+    ++times.commits;
+    written_.clear();
+    numbers_.clear();
+    lock_.reset();
+    if (!ok && error) *error = why;
+    return ok;
 }
 
 }  // namespace vx

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/evaluation_distributions.h"
 #include "trip/csv_file.h"
+#include "trip/folder_lock.h"
 #include "trip/paths.h"
 #include "trip/settings.h"
 #include "trip/summary_store.h"
@@ -106,6 +108,61 @@ struct StoreResult {
 // (StoreOutcome::Replaced).
 StoreResult StoreNewTrip(RiderTrips& trips, const Settings& settings, Trip& trip,
                          const std::string& base_name, int sport_type);
+
+// The summary records of a new trip, computed before it is stored.
+struct NewTripRecords {
+    TripSummary summary;
+    ZoneTimes zone_times;
+    TripDistribution distribution;
+};
+
+// What StoreNewTrip does to a trip before writing it, without the rider's list: fills the
+// header from the rider's settings (sport type clamped to 0..2 as there) and computes the
+// summary records. Needs no lock, so that a batch can run it on worker threads.
+NewTripRecords PrepareNewTrip(Trip& trip, const Settings& settings, int sport_type);
+
+// Where a batch spent its time (seconds).
+struct TripStoreBatchTimes {
+    double add_s = 0;   // numbers, list lines, trip files written (unsynced)
+    double sync_s = 0;  // the trip files made durable
+    double list_s = 0;  // list and store written
+    int commits = 0;
+};
+
+// Stores many new trips in a row (a whole history) by StoreNewTrip's rules, but locks the rider
+// folder once per group of trips and writes the list and store once per group: Add writes the
+// trip's file without a sync of its own and lists it in memory; Commit makes the group's files
+// durable together and only then writes the list and store that name them, and releases the
+// lock. A kill at any moment thus leaves the old list or the new one, each naming only whole
+// files. Trips come prepared by PrepareNewTrip with the same sport type.
+class TripStoreBatch {
+  public:
+    TripStoreBatch(RiderTrips& trips, const Settings& settings);
+    ~TripStoreBatch();  // commits what is pending
+    TripStoreBatch(const TripStoreBatch&) = delete;
+    TripStoreBatch& operator=(const TripStoreBatch&) = delete;
+
+    // As StoreNewTrip, the list on disk changing at the next Commit.
+    StoreResult Add(Trip& trip, const std::string& base_name, int sport_type,
+                    const NewTripRecords& ready);
+    // False with the reason when the files could not be synced (the group's trips are taken
+    // out of the list again) or the list and store not written (they stay listed in memory,
+    // the list marked modified).
+    bool Commit(std::string* error);
+    std::size_t pending() const { return written_.size(); }
+
+    TripStoreBatchTimes times;
+
+  private:
+    RiderTrips& trips_;
+    const Settings& settings_;
+    std::unique_ptr<FolderLock> lock_;  // held from the first Add of a group to its Commit
+    std::vector<std::string> written_;  // trip files of the group, not yet synced
+    std::vector<int> numbers_;
+    std::vector<std::string> lines_before_;
+    int highest_before_ = 0;
+    bool modified_before_ = false;
+};
 
 // Imports DEO files into the rider's list: each file is read into trip and stored under its
 // own base name (with the sport digit "0" inserted when the name has "_" at index 15), with

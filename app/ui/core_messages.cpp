@@ -63,6 +63,26 @@ const char* const kKnownMessages[] = {
                       "bomb."),
     QT_TRANSLATE_NOOP("vx::CoreMessages",
                       "not a recording: no track point has a time (a route or a planned track)"),
+    // why a ride file is refused (import/fit_decoder.cpp, the XML, HRM and SRM readers), as the
+    // whole-history import's report names it
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "not a FIT file: header length %1 (12 or 14 expected)"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "not a FIT file: no \".FIT\" signature in the header"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "too short for its 14-byte FIT file header"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "not a PWX file: it holds no <workout>"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "the file holds no samples"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "the file holds no trackpoints"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "no trackpoint has a readable time"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "the file has no data blocks"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "only %1 data lines: too short for a trip"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "only %1 data records: too short for a trip"),
+    // whole histories (import/import_all.h, import/import_all_walk.h)
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "no importer for files of type \"%1\""),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "no such file or folder"),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "No file was found to import."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages",
+                      "No folder of the rider or of its seasons has room for this trip."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "The file changed while it was imported."),
+    QT_TRANSLATE_NOOP("vx::CoreMessages", "not a ride file (left out)"),
     // what storing did with a file of the same start
     QT_TRANSLATE_NOOP(
         "vx::CoreMessages",

@@ -29,6 +29,7 @@
 #include "diary/ui/tform33.h"
 #include "import/ui/import_window.h"
 #include "import/ui/tform570.h"
+#include "import/ui/tform590.h"
 #include "mail/ui/tform80.h"
 #include "trip/paths.h"
 #include "views/ui/tform10.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     vx::TForm540 hrm_import(app);
     vx::TForm560 srm_import(app);
     vx::TForm510 tcx_import(app);
+    vx::TForm590 import_all(app);
     vx::TForm530 device(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
     vx::TForm200 user_display(app, ports ? *ports : vx::DefaultPortTable(), &main_window);
     vx::TForm70 control(app);
@@ -352,6 +354,14 @@ int main(int argc, char** argv) {
     main_window.importers[vx::DataSource::Tcx] = [&] { tcx_import.start(); };
     main_window.importers[vx::DataSource::Torkon] = [&] { device.openWithTag(vx::kTaskDownload); };
     main_window.openDevice = [&](int tag) { device.openWithTag(tag); };
+    main_window.openImportAll = [&] { import_all.openFromMainWindow(); };
+    import_all.showHelpPage = show_help;
+    // the trips the import stored are in the program's list now: an open diary shows them
+    import_all.onImported = [&] {
+        if (closing) return;
+        main_window.flushInfo();
+        if (diary.isVisible()) diary.refreshFromTrips();
+    };
     main_window.closeDevice = [&] {
         if (!device.isVisible()) return;
         device.L_Com_ERR->hide();

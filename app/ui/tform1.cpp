@@ -85,11 +85,12 @@ void TForm1::build() {
     SB_DATA_PC = bar("SB_DATA_PC", 4);
     SB_KAL = bar("SB_KAL", 5);
     SB_D1 = bar("SB_D1", 6);
-    SB_Service = bar("SB_Service", 7);
-    SB_Help = bar("SB_Help", 8);
-    SB_UDIS = bar("SB_UDIS", 9);
-    SB_KILLTRIP = bar("SB_KILLTRIP", 10);
-    SB_BRE2 = bar("SB_BRE2", 11);
+    SB_IMPORT_ALL = bar("SB_IMPORT_ALL", 7);  // the other way rides come in
+    SB_Service = bar("SB_Service", 8);
+    SB_Help = bar("SB_Help", 9);
+    SB_UDIS = bar("SB_UDIS", 10);
+    SB_KILLTRIP = bar("SB_KILLTRIP", 11);
+    SB_BRE2 = bar("SB_BRE2", 12);
 
     L_Rider = new QLabel(this);
     L_Rider->setObjectName(QStringLiteral("L_Rider"));
@@ -202,6 +203,7 @@ void TForm1::build() {
     connect(SB_U_DATA, &QToolButton::clicked, this, &TForm1::SB_U_DATAClick);
     connect(SB_D1, &QToolButton::clicked, this, &TForm1::SB_D1Click);
     connect(SB_D1, &CommandButton::rightClicked, this, &TForm1::SB_D1RightClick);
+    connect(SB_IMPORT_ALL, &QToolButton::clicked, this, &TForm1::SB_IMPORT_ALLClick);
     connect(SB_Service, &QToolButton::clicked, this, &TForm1::SB_ServiceClick);
     connect(SB_KILLTRIP, &QToolButton::clicked, this, [this] {
         hidePanels();
@@ -273,6 +275,8 @@ void TForm1::retranslate() {
     set(SB_DATA_PC, tr("Senden"), tr("Einstellungen senden"));
     set(SB_KAL, tr("Kalender"), tr("kalendarische Darstellung der Trainigsdaten"));
     set(SB_D1, tr("Fahrt laden"), tr("Fahrt laden / mehr mit Rechtsklick"));
+    set(SB_IMPORT_ALL, tr("Ordner/Archiv"),
+        tr("Ordner oder Archiv importieren: alle Fahrtdateien auf einmal"));
     set(SB_Service, tr("Extras"), tr("Extras"));
     set(SB_Help, tr("Test"), tr("Schnittstellentest"));
     set(SB_UDIS, tr("Anzeige"), tr("Benutzeranzeige"));
@@ -545,6 +549,14 @@ void TForm1::updateSourceHint() {
         hint +=
             QStringLiteral(" (%1: %2)").arg(tr("Quelle"), SourceName(app_.settings.data_source));
     SB_D1->setToolTip(hint);
+}
+
+void TForm1::SB_IMPORT_ALLClick() {
+    hidePanels();
+    if (!riderChecked()) return;
+    // the rider's list is saved first, so the import joins nothing half-done
+    saveTrips();
+    if (openImportAll) openImportAll();
 }
 
 void TForm1::SB_D1RightClick() {

@@ -33,6 +33,8 @@ class TForm1 : public QWidget {
     // Left command bar.
     CommandButton *SB_User, *SB_DB, *SB_U_DATA, *SB_DATA, *SB_DATA_PC, *SB_KAL, *SB_D1, *SB_Service,
         *SB_Help, *SB_UDIS, *SB_KILLTRIP, *SB_BRE2;
+    // Below the download button: a whole history from folders and archives in one step.
+    CommandButton* SB_IMPORT_ALL;
     // Tool panel.
     QFrame* P_TOOLS;
     CommandButton *SB_SET_COL, *SB_Language, *SB_DR, *SB_DEF_MAIL, *SB_G6, *SB_CAL_NEW, *SB_DEO_DB,
@@ -124,6 +126,8 @@ class TForm1 : public QWidget {
     std::function<void()> openLongTermSettings;
     // The import windows of the data sources, started by the download button.
     std::map<DataSource, std::function<void()>> importers;
+    // The import of folders and archives (SB_IMPORT_ALL).
+    std::function<void()> openImportAll;
     // The device window with its tag (1 clear the device's memory).
     std::function<void(int tag)> openDevice;
     // Breaks off what the device window does and closes it (SB_BRE2); nothing when it is closed.
@@ -148,6 +152,7 @@ class TForm1 : public QWidget {
     void SB_U_DATAClick();
     void SB_D1Click();
     void SB_D1RightClick();
+    void SB_IMPORT_ALLClick();
     void SB_ServiceClick();
     void SB_LanguageClick();
     void SB_DRClick();

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 
 #include "app/ui/core_messages.h"
+#include "import/ui/ride_file_filter.h"
+#include "trip/message_text.h"
 
 namespace vx {
 
@@ -57,10 +59,12 @@ ImportWindow::ImportWindow(AppState& app, const QString& extension, QWidget* par
     grid->addWidget(B_Wait, 6, 0, 1, 4);
 
     chooseFile = [this] {
+        // every ride file the program reads, compressed or in an archive; the window's own
+        // kind alone as the second choice
         const QString lower = extension_.toLower();
         return QFileDialog::getOpenFileName(
             this, QStringLiteral("GET ") + extension_, QString(),
-            QStringLiteral("DATEN (*.%1 *.%2)").arg(lower, extension_));
+            QStringLiteral("DATEN %1;;%2 (*.%3 *.%2)").arg(RideFilePatterns(), extension_, lower));
     };
     connect(SB_BPO, &QToolButton::clicked, this, &ImportWindow::SB_BPOClick);
     connect(SB_BPO, &CommandButton::rightClicked, this, [this] {
@@ -119,7 +123,69 @@ void ImportWindow::dropTrip() {
 
 void ImportWindow::loadFile(const QString& path) {
     part_ = 0;
+    // the window's own kind as it always was read; any other ride file through ride_file.h
+    const std::string name = path.toStdString();
+    ride_mode_ =
+        !path.toLower().endsWith(QLatin1Char('.') + extension_.toLower()) && IsRideFileName(name);
+    if (ride_mode_) {
+        sources_ = ReadRideSources(name);
+        source_ = 0;
+        ride_part_ = 0;
+        ride_parts_ = 1;
+    }
     read(path);
+}
+
+bool ImportWindow::nextRide() {
+    if (++ride_part_ >= ride_parts_) {
+        ++source_;
+        ride_part_ = 0;
+        ride_parts_ = 1;
+    }
+    return source_ < sources_.sources.size();
+}
+
+bool ImportWindow::nextPart() {
+    if (ride_mode_) return nextRide();
+    if (part_ + 1 >= partsOfFile()) return false;
+    ++part_;
+    return true;
+}
+
+ImportWindow::Read ImportWindow::readRide(Trip& trip) {
+    Read r;
+    const std::string file = QFileInfo(path_).fileName().toStdString();
+    if (!sources_.ok) {
+        r.message = FillMessage("%1 cannot be imported: %2", {file, sources_.message});
+        return r;
+    }
+    // the archive's members left out are named once, with the first ride
+    if (source_ == 0 && ride_part_ == 0) r.warnings = sources_.warnings;
+    // a ride that cannot be read is passed over for the next one, with its reason
+    for (;;) {
+        const RideSource& source = sources_.sources[source_];
+        ride_ = DecodeRide(source, ride_part_, app_.settings.rider_folder, trip);
+        if (ride_part_ == 0) ride_parts_ = std::max(ride_.parts, 1);
+        if (ride_.ok) break;
+        r.message = FillMessage("%1 cannot be imported: %2", {source.name, ride_.message});
+        r.warnings.push_back(r.message);
+        if (!nextRide()) return r;
+    }
+    const RideSource& source = sources_.sources[source_];
+    r.ok = true;
+    r.message.clear();
+    r.base_name = ride_.base_name;
+    r.buttons = ride_.buttons;
+    r.warnings.insert(r.warnings.end(), ride_.warnings.begin(), ride_.warnings.end());
+    r.default_sport = ride_.default_sport_type;
+    // inside the archive, or the file itself without its folder
+    r.look = QString::fromStdString(source.name);
+    const QString folder = QFileInfo(path_).path() + QLatin1Char('/');
+    if (r.look.startsWith(folder)) r.look = r.look.mid(folder.size());
+    if (sources_.sources.size() > 1)
+        r.look += QStringLiteral("  %1/%2").arg(source_ + 1).arg(sources_.sources.size());
+    if (ride_parts_ > 1) r.look += QStringLiteral("  (%1/%2)").arg(ride_part_ + 1).arg(ride_parts_);
+    return r;
 }
 
 void ImportWindow::read(const QString& path) {
@@ -134,7 +200,12 @@ void ImportWindow::read(const QString& path) {
     auto trip = std::make_unique<Trip>();
     // the last used axis maxima go with the new trip, as with every other new trip
     trip->curve_scale = app_.current_trip.trip().curve_scale;
-    const Read r = readFile(path.toStdString(), *trip);
+    const Read r = ride_mode_ ? readRide(*trip) : readFile(path.toStdString(), *trip);
+    if (ride_mode_) {
+        // the FIT window shows neither box for its own files
+        Look->show();
+        if (!r.warnings.empty()) Memo->show();
+    }
     trip_ = r.ok ? std::move(trip) : nullptr;
     B_Wait->setValue(3000);
     B_Wait->hide();
@@ -166,7 +237,9 @@ void ImportWindow::store(int sport_type) {
     P_Wait->show();
     QApplication::processEvents();
     const StoreResult r =
-        storeTrip(*trip_, sport_type, RiderImportStoreSteps(app_.trips, app_.settings));
+        ride_mode_
+            ? ride_.store(app_.trips, app_.settings, *trip_, sport_type, rideStoreOptions())
+            : storeTrip(*trip_, sport_type, RiderImportStoreSteps(app_.trips, app_.settings));
     if (!r.ok) {
         P_Wait->setStyleSheet(
             QStringLiteral("background: #ff0000; color: white; font-weight: bold;"));
@@ -177,10 +250,10 @@ void ImportWindow::store(int sport_type) {
     app_.info.push_back(r.base_name);
     P_Wait->hide();
     dropTrip();  // stored: the diary lists it from the trip list and reads it from its file
-    if (part_ + 1 < partsOfFile()) {
-        // the file's next workout waits for its own store button; when none of the rest can
-        // be read the window closes on what was stored, with the reason in the information list
-        ++part_;
+    if (nextPart()) {
+        // the file's next workout (an archive's next ride) waits for its own store button; when
+        // none of the rest can be read the window closes on what was stored, with the reason in
+        // the information list
         read(path_);
         if (trip_) return;
         app_.info.push_back(P_Wait->text().toStdString());

@@ -15,6 +15,7 @@
 #include "app/ui/command_button.h"
 #include "import/hrm_import.h"
 #include "import/import_store.h"
+#include "import/ride_file.h"
 #include "import/srm_import.h"
 #include "import/tcx_import.h"
 
@@ -74,6 +75,8 @@ class ImportWindow : public QWidget {
     // a store the window reads the next one instead of closing.
     virtual int partsOfFile() const { return 1; }
     int part_ = 0;
+    // The choices a FIT ride read through ride_file.h is stored with (the FIT window's boxes).
+    virtual RideStoreOptions rideStoreOptions() const { return {}; }
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     // Room in the layout between the information box and the buttons for a format's options.
@@ -83,6 +86,11 @@ class ImportWindow : public QWidget {
   private:
     void retranslate();
     void read(const QString& path);
+    // A file of another kind than the window's own, a compressed one or an archive: its rides
+    // are read through ride_file.h and offered one after the other.
+    Read readRide(Trip& trip);
+    bool nextRide();
+    bool nextPart();
     void store(int sport_type);
     void enableButtons();
     void dropTrip();
@@ -95,6 +103,11 @@ class ImportWindow : public QWidget {
     std::unique_ptr<Trip> trip_;
     StoreButtons buttons_;
     bool error_flag_ = true;
+    bool ride_mode_ = false;
+    RideSources sources_;
+    std::size_t source_ = 0;  // the ride of sources_ at hand: its file and workout
+    std::int32_t ride_part_ = 0, ride_parts_ = 1;
+    DecodedRide ride_;
 };
 
 // The window of a format whose reader gives an Import with ok, message, base_name,

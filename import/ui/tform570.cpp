@@ -77,6 +77,10 @@ ImportWindow::Read TForm570::readFile(const std::string& path, Trip& trip) {
     return r;
 }
 
+RideStoreOptions TForm570::rideStoreOptions() const {
+    return {.remove_stops = !CB_NoStops->isChecked(), .altitude_correction = CB_ALT->isChecked()};
+}
+
 StoreResult TForm570::storeTrip(Trip& trip, int sport_type, const ImportStoreSteps&) {
     FitStoreOptions options;
     options.remove_stops = !CB_NoStops->isChecked();

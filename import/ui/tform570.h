@@ -23,6 +23,7 @@ class TForm570 : public ImportWindow {
     Read readFile(const std::string& path, Trip& trip) override;
     StoreResult storeTrip(Trip& trip, int sport_type, const ImportStoreSteps& steps) override;
     bool diaryOnEveryClose() const override { return true; }
+    RideStoreOptions rideStoreOptions() const override;
     void changeEvent(QEvent* e) override;
 
   private:

@@ -145,13 +145,15 @@ inline std::vector<std::uint64_t> SteadyRecord(std::uint32_t timestamp, std::uin
             20};                      // temperature
 }
 
-// file_id (time_created = kFitStart) and one record per second from kFitStart + 1.
-inline std::vector<std::uint8_t> SteadyRide(std::uint32_t seconds) {
+// file_id (time_created = start, by default kFitStart) and one record per second from
+// start + 1.
+inline std::vector<std::uint8_t> SteadyRide(std::uint32_t seconds,
+                                            std::uint32_t start = kFitStart) {
     FitWriter w;
     w.define(0, kFitFileIdMessage, {{4, 4, kFitUint32}, {0, 1, kFitEnum}});
-    w.data(0, {kFitStart, 4});
+    w.data(0, {start, 4});
     w.define(1, kFitRecordMessage, RecordFields());
-    for (std::uint32_t i = 0; i < seconds; ++i) w.data(1, SteadyRecord(kFitStart + 1 + i, i));
+    for (std::uint32_t i = 0; i < seconds; ++i) w.data(1, SteadyRecord(start + 1 + i, i));
     return w.finish();
 }
 

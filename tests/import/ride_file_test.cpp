@@ -53,6 +53,44 @@ TEST(RideFile, AGzipFileIsUnpacked) {
     EXPECT_TRUE(a.store);
 }
 
+// A FIT file that says it is a run is a run by default whether it comes plain or compressed.
+TEST(RideFile, AFitRunIsARunInAnyPacking) {
+    const std::vector<std::uint8_t> fit =
+        test::ReadBytes(test::ImportFixture("run_with_cadence.fit"));
+    const RideSources s = RideSourcesOfBytes("run.fit.gz", test::Packed({{"run.fit", fit}}, false));
+    ASSERT_TRUE(s.ok) << s.message;
+    auto trip = std::make_unique<Trip>();
+    const DecodedRide d = DecodeRide(s.sources[0], 0, "ANNA", *trip, kUtc);
+    ASSERT_TRUE(d.ok) << d.message;
+    EXPECT_EQ(d.default_sport_type, 2);
+    EXPECT_TRUE(d.buttons.run);
+}
+
+// The workouts of one document are read from it once and come out as decoding each part
+// alone gives them.
+TEST(RideFile, AFileOfSeveralWorkoutsIsReadOnce) {
+    const std::string two = test::GpxDocument(
+        "1.1", "<trk><trkseg>\n" + test::GpxPoints(0, 200, 8, "", true, "2024-05-04") +
+                   "</trkseg></trk>\n<trk><trkseg>\n" +
+                   test::GpxPoints(0, 300, 8, "", true, "2024-05-05") + "</trkseg></trk>\n");
+    const RideSource source{.name = "two.gpx", .kind = RideKind::Gpx, .bytes = test::Bytes(two)};
+    auto trip = std::make_unique<Trip>(), alone = std::make_unique<Trip>();
+    std::int32_t part = 0;
+    DecodeRides(
+        source, "ANNA", *trip,
+        [&](const DecodedRide& d) {
+            const DecodedRide a = DecodeRide(source, part++, "ANNA", *alone, kUtc);
+            ASSERT_TRUE(d.ok && a.ok) << d.message << a.message;
+            EXPECT_EQ(d.parts, 2);
+            EXPECT_EQ(d.base_name, a.base_name);
+            ASSERT_EQ(trip->count, alone->count);
+            for (std::int32_t i = 0; i <= trip->count; ++i)
+                EXPECT_EQ(trip->records[i], alone->records[i]) << i;
+        },
+        kUtc);
+    EXPECT_EQ(part, 2);
+}
+
 // Every ride file of an archive, in folders and compressed too; other members give warnings.
 TEST(RideFile, AZipArchiveGivesEachRideFile) {
     const std::vector<std::uint8_t> gpx = test::Bytes(test::GpxRide(150));

@@ -31,6 +31,7 @@
 #include "diary/ui/tform33.h"
 #include "import/srm_writer.h"
 #include "import/ui/import_window.h"
+#include "import/ui/tform590.h"
 #include "mail/ui/tform80.h"
 #include "support/anna_main_window.h"
 #include "support/stored_rides.h"
@@ -172,6 +173,10 @@ class HelpAndWaysBackTest : public QObject {
             TForm40 table(r.app);
             table.showTable(QStringLiteral("ride"), 1);
             add(PageOnF5(table), "data table");
+        }
+        {
+            TForm590 import_all(r.app);
+            add(PageOnF5(import_all), "import of folders and archives");
         }
         {
             TForm34 charts(r.app);

@@ -12,7 +12,9 @@
 #include "import/srm_writer.h"
 #include "import/ui/import_window.h"
 #include "import/ui/tform570.h"
+#include "support/ride_texts.h"
 #include "support/temp_dir.h"
+#include "support/time_zone.h"
 #include "trip/deo_file.h"
 #include "trip/settings_file.h"
 
@@ -41,6 +43,13 @@ std::string HrmText(int n) {
     for (int i = 0; i < n; ++i)
         text += std::to_string(120 + i % 20) + "\t300\t" + std::to_string(85 + i % 5) + "\t410\n";
     return text;
+}
+
+// Whether the rider's list holds a line that begins so.
+bool Listed(const AppState& app, const std::string& begin) {
+    for (std::size_t i = 0; i < app.trips.list.entry_count(); ++i)
+        if (app.trips.list.lines[i].starts_with(begin)) return true;
+    return false;
 }
 
 void WriteText(const std::string& path, const std::string& text) {
@@ -234,6 +243,69 @@ class ImportWindowsTest : public QObject {
         QCOMPARE(diary, 2);
         QCOMPARE(r.app.trips.list.entry_count(), std::size_t(3));
         QVERIFY(QString::fromStdString(r.app.info.back()).contains(QStringLiteral("3 s")));
+    }
+    // A file of another kind than the window's own, a compressed one or an archive is read
+    // through the reader of every ride file: the TCX window stores a GPX ride; the FIT window
+    // offers a zip archive's rides one after the other (a broken one passed over with its
+    // reason) and stores a ".fit.gz" with its boxes.
+    void otherRideFilesCompressedFilesAndArchivesAreImported() {
+        test::TimeZone utc("UTC");
+        Root r;
+        TForm510 tcx(r.app);
+        int diary = 0;
+        tcx.onClosed = [&] { ++diary; };
+        const std::string gpx = r.dir.file("morning.gpx");
+        test::WriteBytes(gpx, test::Bytes(test::GpxRide(600)));
+        tcx.chooseFile = [&] { return QString::fromStdString(gpx); };
+        tcx.start();
+        QVERIFY2(tcx.SB_BPO->isEnabled(), qPrintable(tcx.P_Wait->text()));  // it has power
+        QVERIFY(tcx.Label1->text().startsWith(QStringLiteral("20240504_100000")));
+        QTest::mouseClick(tcx.SB_BPO, Qt::LeftButton);
+        QVERIFY(!tcx.isVisible());
+        QCOMPARE(diary, 1);
+        QCOMPARE(r.app.trips.list.entry_count(), std::size_t(1));
+        QVERIFY(r.app.trips.list.lines[0].starts_with("20240504_1000000_ANNA"));
+
+        TForm570 fit(r.app);
+        fit.onClosed = [&] { ++diary; };
+        const std::string zip = r.dir.file("export.zip");
+        test::WriteBytes(
+            zip, test::Packed({{"2024/a.fit", test::SteadyRide(900)},
+                               {"2024/broken.fit", test::Bytes("no FIT file")},
+                               {"2024/b.fit", test::SteadyRide(900, test::kFitStart + 86400)},
+                               {"readme.txt", test::Bytes("hello")}},
+                              true));
+        fit.chooseFile = [&] { return QString::fromStdString(zip); };
+        fit.start();
+        QVERIFY2(fit.SB_BPO->isEnabled(), qPrintable(fit.P_Wait->text()));
+        QCOMPARE(fit.Look->text(), QStringLiteral("export.zip/2024/a.fit  1/3"));
+        QVERIFY(fit.Look->isVisible());
+        QVERIFY(fit.Memo->toPlainText().contains(QStringLiteral("readme.txt")));
+        QTest::mouseClick(fit.SB_BPO, Qt::LeftButton);
+        // the broken member is passed over, named in the box, the third waits for its button
+        QVERIFY(fit.isVisible());
+        QCOMPARE(fit.Look->text(), QStringLiteral("export.zip/2024/b.fit  3/3"));
+        QVERIFY(fit.Memo->toPlainText().contains(QStringLiteral("broken.fit")));
+        QCOMPARE(r.app.trips.list.entry_count(), std::size_t(2));
+        QTest::mouseClick(fit.SB_BPU, Qt::LeftButton);
+        QVERIFY(!fit.isVisible());
+        QCOMPARE(r.app.trips.list.entry_count(), std::size_t(3));
+        QVERIFY(Listed(r.app, "20240115_0730000_ANNA"));
+        QVERIFY(Listed(r.app, "20240116_0730001_ANNA"));
+
+        // compressed with gzip, stored with the window's boxes: without stops removed
+        const std::string gz = r.dir.file("c.FIT.GZ");
+        test::WriteBytes(
+            gz,
+            test::Packed({{"c.fit", test::SteadyRide(900, test::kFitStart + 2 * 86400)}}, false));
+        fit.chooseFile = [&] { return QString::fromStdString(gz); };
+        fit.start();
+        QVERIFY2(fit.SB_BPO->isEnabled(), qPrintable(fit.P_Wait->text()));
+        QCOMPARE(fit.Look->text(), QStringLiteral("c.FIT"));
+        QTest::mouseClick(fit.SB_BPO, Qt::LeftButton);
+        QVERIFY(!fit.isVisible());
+        QCOMPARE(r.app.trips.list.entry_count(), std::size_t(4));
+        QVERIFY(Listed(r.app, "20240117_0730000_ANNA"));
     }
 };
 
