@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "views/curve_smoothing.h"
+#include "analysis/curve_smoothing.h"
 
 namespace vx {
 

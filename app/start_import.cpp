@@ -6,6 +6,7 @@
 #include "import/fit_import.h"
 #include "import/fit_store.h"
 #include "import/ride_file.h"
+#include "storing/store_new_trip.h"
 #include "trip/trip_list.h"
 
 namespace vx {

@@ -8,6 +8,7 @@
 #include "import/fit_import.h"
 #include "import/fit_store.h"
 #include "import/ride_file.h"
+#include "storing/store_new_trip.h"
 #include "trip/csv_file.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/units.h"
 #include "trip/cp1252.h"
 #include "trip/names.h"
 #include "trip/paths.h"
+#include "trip/units.h"
 
 namespace vx {
 

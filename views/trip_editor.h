@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/units.h"
 #include "trip/trip.h"
+#include "trip/units.h"
 
 namespace vx {
 

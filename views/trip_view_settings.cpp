@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/evaluation_format.h"
-#include "views/curve_smoothing.h"
 
 namespace vx {
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/ui/bar_button.h"
-#include "app/units.h"
-#include "views/curve_smoothing.h"
+#include "trip/units.h"
 
 namespace vx {
 

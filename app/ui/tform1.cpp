@@ -20,6 +20,7 @@
 #include "app/ui/core_messages.h"
 #include "app/ui/language.h"
 #include "app/ui/ways_back.h"
+#include "storing/store_new_trip.h"
 #include "trip/riders.h"
 
 namespace vx {

@@ -17,6 +17,7 @@
 #include "import/import_store.h"
 #include "import/srm_import.h"
 #include "import/tcx_import.h"
+#include "storing/store_new_trip.h"
 
 namespace vx {
 
