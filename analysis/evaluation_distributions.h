@@ -4,22 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 #include "trip/trip.h"
 
 namespace vx {
-
-// The distribution of the trip computed last, as the long-term graphs show it.
-struct DistributionDisplay {
-    std::array<std::int32_t, kHistogramBins> hr_histogram_s{};
-    std::array<std::int32_t, kHistogramBins> cadence_histogram_s{};
-    std::array<std::int32_t, kHistogramBins> speed_histogram_s{};
-    std::array<std::int32_t, kPowerHistogramBins> power_histogram_s{};
-    std::int32_t peak_5 = 0, peak_60 = 0, peak_300 = 0, peak_1200 = 0;
-    std::array<std::int32_t, 9> zone_bounds{};  // b1..b9
-
-    bool operator==(const DistributionDisplay&) const = default;
-};
 
 // The trip number used for a trip that is not in the trip list: its display bounds come from
 // the trip's own zone bounds block.

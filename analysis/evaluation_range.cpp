@@ -5,7 +5,7 @@
 
 #include "analysis/evaluation_format.h"
 #include "analysis/evaluation_summary.h"
-#include "app/units.h"
+#include "trip/units.h"
 
 namespace vx {
 

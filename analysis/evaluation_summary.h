@@ -3,8 +3,8 @@
 #pragma once
 
 #include "analysis/evaluation_distributions.h"
-#include "analysis/summary_records.h"
 #include "trip/settings.h"
+#include "trip/summary_records.h"
 #include "trip/trip.h"
 
 namespace vx {

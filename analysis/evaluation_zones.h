@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 #include "trip/trip.h"
 #include "trip/zone_table.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/evaluation_passes.h"
-#include "views/curve_smoothing.h"
 
 namespace vx {
 

@@ -6,7 +6,7 @@
 
 #include "analysis/marked_totals.h"
 #include "analysis/summary_labels.h"
-#include "app/units.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "analysis/curve_channels.h"
 #include "trip/file_io.h"
-#include "views/curve_channels.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/byte_fields.h"
+#include "trip/byte_fields.h"
 #include "trip/byte_io.h"
 #include "trip/file_io.h"
 

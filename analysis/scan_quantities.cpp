@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/evaluation_passes.h"
-#include "views/curve_smoothing.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 // several trips (the calendar, the evaluation of marked trips) leave such figures out.
 #pragma once
 
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 
 namespace vx {
 

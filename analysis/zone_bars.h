@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "analysis/power_profile.h"
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 #include "trip/trip.h"
 #include "trip/zone_table.h"
 

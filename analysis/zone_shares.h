@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 
 namespace vx {
 

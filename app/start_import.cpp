@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "import/ride_file.h"
+#include "storing/store_new_trip.h"
 #include "trip/trip_list.h"
 
 namespace vx {

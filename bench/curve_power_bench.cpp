@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "analysis/curve_channels.h"
 #include "analysis/power_model.h"
 #include "bench/bench_rides.h"
-#include "views/curve_channels.h"
 #include "views/curve_climb_rate.h"
 #include "views/curve_force_zones.h"
 

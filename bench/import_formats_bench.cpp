@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "import/base_name.h"
 #include "import/hrm_import.h"
 #include "import/srm_import.h"
 #include "import/tcx_import.h"
+#include "trip/base_name.h"
 #include "trip/byte_io.h"
 
 namespace {

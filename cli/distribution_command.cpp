@@ -6,12 +6,12 @@
 #include "analysis/evaluation_passes.h"
 #include "analysis/gradient_distribution.h"
 #include "analysis/value_durations.h"
-#include "app/units.h"
 #include "cli/cli.h"
 #include "cli/output.h"
 #include "cli/scan_trip.h"
 #include "trip/deo_file.h"
 #include "trip/listed_trip.h"
+#include "trip/units.h"
 
 namespace vx::cli {
 

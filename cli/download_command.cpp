@@ -10,6 +10,7 @@
 #include "cli/rider_context.h"
 #include "device/download_run.h"
 #include "device/trip_download.h"
+#include "storing/store_new_trip.h"
 #include "trip/settings_file.h"
 
 namespace vx::cli {

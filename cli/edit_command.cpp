@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/output.h"
 #include "cli/rider_context.h"
+#include "storing/store_new_trip.h"
 #include "trip/deo_file.h"
 #include "trip/typed_number.h"
 #include "views/table_cells.h"

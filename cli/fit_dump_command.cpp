@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "import/base_name.h"
 #include "import/fit_decoder.h"
 #include "import/fit_records.h"
+#include "trip/base_name.h"
 #include "trip/file_io.h"
 
 namespace vx::cli {

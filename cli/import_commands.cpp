@@ -6,6 +6,7 @@
 #include "cli/output.h"
 #include "cli/rider_context.h"
 #include "import/ride_file.h"
+#include "storing/store_new_trip.h"
 #include "trip/csv_file.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"

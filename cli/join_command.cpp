@@ -3,7 +3,7 @@
 
 #include "cli/output.h"
 #include "cli/rider_context.h"
-#include "diary/trip_join.h"
+#include "views/trip_join.h"
 
 namespace vx::cli {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <ostream>
 
+#include "analysis/curve_channels.h"
 #include "analysis/power_model.h"
 #include "analysis/power_model_file.h"
 #include "cli/cli.h"
 #include "cli/output.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"
-#include "views/curve_channels.h"
 
 namespace vx::cli {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "import/base_name.h"  // CivilTime and TripBaseName, shared with the importers
+#include "trip/base_name.h"  // CivilTime and TripBaseName, shared with the importers
 
 namespace vx {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/summary_records.h"
 #include "diary/calendar_origin.h"
+#include "trip/summary_records.h"
 #include "trip/summary_store.h"
 #include "trip/trip_list.h"
 

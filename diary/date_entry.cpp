@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "import/base_name.h"
+#include "trip/base_name.h"
 #include "trip/file_io.h"
 
 namespace vx {

@@ -5,8 +5,8 @@
 
 #include "analysis/evaluation_format.h"
 #include "analysis/temperature.h"
-#include "app/units.h"
 #include "trip/list_note.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/summary_records.h"
 #include "trip/settings.h"
+#include "trip/summary_records.h"
 #include "trip/summary_store.h"
 #include "trip/trip_list.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/summary_records.h"
 #include "diary/diary_cells.h"
+#include "trip/summary_records.h"
 #include "trip/summary_store.h"
 #include "trip/trip_list.h"
 

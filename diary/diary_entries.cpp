@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "analysis/evaluation_format.h"
-#include "app/units.h"
 #include "diary/diary_cells.h"
 #include "diary/diary_notes.h"
 #include "trip/typed_number.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "import/base_name.h"
 #include "import/fit_sport.h"
+#include "trip/base_name.h"
 #include "trip/trip.h"
 
 namespace vx {

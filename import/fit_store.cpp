@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "analysis/altitude_refit.h"
+#include "analysis/curve_channels.h"
+#include "analysis/curve_smoothing.h"
 #include "analysis/power_model.h"
 #include "analysis/power_model_file.h"
 #include "import/clear_channels.h"
-#include "views/curve_channels.h"
-#include "views/curve_smoothing.h"
 
 namespace vx {
 

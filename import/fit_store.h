@@ -12,6 +12,7 @@
 #include "analysis/power_model_params.h"
 #include "import/compact_pauses.h"
 #include "import/fit_import.h"
+#include "storing/store_new_trip.h"
 #include "trip/settings.h"
 #include "trip/trip.h"
 #include "trip/trip_store.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "import/compact_pauses.h"
+#include "storing/store_new_trip.h"
 #include "trip/settings.h"
 #include "trip/trip.h"
 #include "trip/trip_store.h"

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "analysis/power_model_params.h"
-#include "import/base_name.h"
 #include "import/import_store.h"
+#include "storing/store_new_trip.h"
+#include "trip/base_name.h"
 #include "trip/trip.h"
 
 namespace vx {

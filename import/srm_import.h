@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "import/base_name.h"
 #include "import/import_store.h"
+#include "storing/store_new_trip.h"
+#include "trip/base_name.h"
 #include "trip/trip.h"
 
 namespace vx {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "import/import_store.h"
+#include "storing/store_new_trip.h"
 
 namespace vx {
 

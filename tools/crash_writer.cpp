@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "storing/store_new_trip.h"
 #include "trip/trip_list.h"
 #include "trip/trip_store.h"
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/units.h"
 #include "trip/cp1252.h"
 #include "trip/names.h"
 #include "trip/paths.h"
 #include "trip/typed_number.h"
+#include "trip/units.h"
 
 namespace vx {
 

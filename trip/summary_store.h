@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 #include "trip/trip_list.h"
 
 namespace vx {

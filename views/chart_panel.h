@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/units.h"
+#include "analysis/curve_channels.h"
 #include "trip/trip.h"
-#include "views/curve_channels.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "views/curve_channels.h"
+#include "analysis/curve_channels.h"
 #include "views/trip_view_range.h"
 
 namespace vx {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "views/curve_channels.h"
+#include "analysis/curve_channels.h"
 
 namespace vx {
 

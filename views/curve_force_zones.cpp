@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "views/curve_smoothing.h"
+#include "analysis/curve_smoothing.h"
 
 namespace vx {
 

@@ -2,8 +2,8 @@
 // rider's force-zone band.
 #pragma once
 
+#include "analysis/curve_channels.h"
 #include "trip/zone_table.h"
-#include "views/curve_channels.h"
 
 namespace vx {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/units.h"
 #include "diary/calendar_days.h"
 #include "trip/summary_store.h"
 #include "trip/trip_list.h"
+#include "trip/units.h"
 
 namespace vx {
 

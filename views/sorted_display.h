@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_channels.h"
 #include "trip/trip.h"
-#include "views/curve_channels.h"
 
 namespace vx {
 

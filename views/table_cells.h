@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/units.h"
 #include "trip/trip.h"
+#include "trip/units.h"
 
 namespace vx {
 

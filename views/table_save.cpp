@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "analysis/curve_channels.h"
 #include "analysis/evaluation_zones.h"
 #include "analysis/power_model.h"
 #include "diary/diary_summaries.h"
 #include "trip/deo_file.h"
 #include "trip/message_text.h"
-#include "views/curve_channels.h"
 #include "views/trip_editor.h"
 
 namespace vx {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/power_model_params.h"
+#include "storing/store_new_trip.h"
 #include "trip/settings.h"
 #include "trip/trip.h"
 #include "trip/trip_store.h"

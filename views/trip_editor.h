@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/units.h"
 #include "trip/trip.h"
 #include "trip/typed_number.h"  // ParseTypedNumber, the table's reading of a typed cell
+#include "trip/units.h"
 
 namespace vx {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "analysis/curve_channels.h"
 #include "trip/trip.h"
-#include "views/curve_channels.h"
 #include "views/view_tools.h"
 
 namespace vx {

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "app/units.h"
-#include "views/curve_channels.h"
+#include "analysis/curve_channels.h"
+#include "trip/units.h"
 #include "views/trip_view_axes.h"
 
 namespace vx {

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/curve_channels.h"
 #include "analysis/power_model_params.h"
 #include "analysis/summary_labels.h"
 #include "trip/settings.h"
 #include "trip/trip.h"
-#include "views/curve_channels.h"
 #include "views/trip_sections.h"
 #include "views/trip_view_axes.h"
 #include "views/trip_view_curves.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/curve_channels.h"
 #include "analysis/evaluation_range.h"
-#include "views/curve_channels.h"
 
 namespace vx {
 

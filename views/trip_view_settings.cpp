@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/evaluation_format.h"
 #include "trip/typed_number.h"
-#include "views/curve_smoothing.h"
 
 namespace vx {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/curve_channels.h"
 #include "trip/trip.h"
-#include "views/curve_channels.h"
 
 namespace vx {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/units.h"
+#include "analysis/curve_channels.h"
+#include "trip/units.h"
 #include "trip/zone_table.h"
-#include "views/curve_channels.h"
 #include "views/trip_view_axes.h"
 #include "views/trip_view_curves.h"
 

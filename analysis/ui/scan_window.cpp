@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/ui/bar_button.h"
 #include "analysis/ui/scan_window_parts.h"
 #include "app/ui/ways_back.h"
-#include "views/curve_smoothing.h"
 
 namespace vx {
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/ui/bar_button.h"
 #include "analysis/ui/printf_text.h"
 #include "app/ui/ways_back.h"
-#include "app/units.h"
 #include "trip/deo_file.h"
-#include "views/curve_smoothing.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -5,9 +5,9 @@
 #include <QShortcut>
 #include <cmath>
 
+#include "analysis/curve_channels.h"
 #include "analysis/ui/number_fields.h"
 #include "trip/riders.h"
-#include "views/curve_channels.h"
 
 namespace vx {
 

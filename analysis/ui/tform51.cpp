@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/evaluation_passes.h"
 #include "analysis/ui/chart_colours.h"
 #include "analysis/ui/scan_window_parts.h"
-#include "app/units.h"
 #include "trip/listed_trip.h"
 #include "trip/trip_list.h"
-#include "views/curve_smoothing.h"
+#include "trip/units.h"
 
 namespace vx {
 

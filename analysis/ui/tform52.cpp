@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/curve_smoothing.h"
 #include "analysis/torque_scatter.h"
 #include "analysis/ui/chart_colours.h"
 #include "analysis/ui/scan_window_parts.h"
-#include "app/units.h"
-#include "views/curve_smoothing.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -9,9 +9,9 @@
 #include "analysis/ui/scan_window_parts.h"
 #include "analysis/value_durations.h"
 #include "app/ui/screen_fit.h"
-#include "app/units.h"
 #include "trip/listed_trip.h"
 #include "trip/trip_list.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -176,7 +176,7 @@ const char* const kKnownMessages[] = {
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: the trip has fewer than 60 records"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: the trip number is not in 1..999"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "%1: no trip file"),
-    // joining two trips (diary/trip_join.cpp)
+    // joining two trips (views/trip_join.cpp)
     QT_TRANSLATE_NOOP("vx::CoreMessages", "Please select 2 trips"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "Different recording rate"),
     QT_TRANSLATE_NOOP("vx::CoreMessages", "The recording interval of the trip cannot be read."),

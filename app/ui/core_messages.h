@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+#include "storing/store_new_trip.h"
 #include "trip/trip_store.h"
 
 namespace vx {

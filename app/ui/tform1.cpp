@@ -21,6 +21,7 @@
 #include "app/ui/language.h"
 #include "app/ui/ways_back.h"
 #include "diary/calendar_refusal.h"
+#include "storing/store_new_trip.h"
 #include "trip/riders.h"
 
 namespace vx {

@@ -2,9 +2,9 @@
 #include "app/ui/tform1.h"
 
 #include "app/ui/core_messages.h"
-#include "app/units.h"
 #include "app/zone_editor.h"
 #include "trip/riders.h"
+#include "trip/units.h"
 
 namespace vx {
 

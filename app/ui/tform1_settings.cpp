@@ -6,9 +6,9 @@
 #include "analysis/ui/printf_text.h"
 #include "app/language_file.h"
 #include "app/ui/tform1.h"
-#include "app/units.h"
 #include "device/settings_codec.h"
 #include "trip/riders.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QProgressDialog>
 
-#include "analysis/zone_refresh.h"
 #include "app/ui/tform1.h"
 #include "app/zone_editor.h"
+#include "app/zone_refresh.h"
 
 namespace vx {
 

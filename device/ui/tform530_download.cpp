@@ -7,6 +7,7 @@
 #include "device/ui/tform530.h"
 #include "diary/ui/tform7.h"
 #include "import/import_store.h"
+#include "storing/store_new_trip.h"
 
 namespace vx {
 

@@ -9,9 +9,9 @@
 #include "app/ui/core_messages.h"
 #include "diary/diary_open.h"
 #include "diary/selected_trips.h"
-#include "diary/trip_join.h"
 #include "diary/ui/tform3.h"
 #include "trip/trip_list.h"
+#include "views/trip_join.h"
 
 namespace vx {
 

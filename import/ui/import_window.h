@@ -18,6 +18,7 @@
 #include "import/ride_file.h"
 #include "import/srm_import.h"
 #include "import/tcx_import.h"
+#include "storing/store_new_trip.h"
 
 namespace vx {
 

@@ -7,6 +7,7 @@
 
 #include "import/fit_import.h"
 #include "import/ui/import_window.h"
+#include "storing/store_new_trip.h"
 
 namespace vx {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "analysis/curve_channels.h"
 #include "support/temp_dir.h"
-#include "views/curve_channels.h"
 
 namespace vx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 
 namespace vx {
 namespace {

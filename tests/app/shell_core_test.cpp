@@ -3,14 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/zone_refresh.h"
 #include "app/caption.h"
 #include "app/commands.h"
 #include "app/language_file.h"
 #include "app/start_import.h"
 #include "app/startup.h"
 #include "app/zone_editor.h"
+#include "app/zone_refresh.h"
 #include "import/gpx_import.h"
+#include "storing/store_new_trip.h"
 #include "support/ride_texts.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/units.h"
 #include "trip/settings.h"
+#include "trip/units.h"
 #include "trip/zone_bounds.h"
 
 namespace vx {

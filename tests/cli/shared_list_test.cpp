@@ -7,6 +7,7 @@
 #include <set>
 
 #include "cli_run.h"
+#include "storing/store_new_trip.h"
 #include "support/temp_dir.h"
 #include "trip/trip_store.h"
 

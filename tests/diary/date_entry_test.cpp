@@ -2,8 +2,9 @@
 
 #include "diary/date_entry.h"
 #include "diary_fixture.h"
-#include "import/base_name.h"
+#include "storing/store_new_trip.h"
 #include "support/temp_dir.h"
+#include "trip/base_name.h"
 
 namespace vx {
 namespace {

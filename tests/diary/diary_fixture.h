@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "storing/store_new_trip.h"
 #include "support/rider_folder.h"
 
 namespace vx::test {

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "diary/selected_trips.h"
-#include "diary/trip_join.h"
 #include "diary_fixture.h"
 #include "trip/deo_file.h"
 #include "trip/trip_list.h"
+#include "views/trip_join.h"
 
 namespace vx {
 namespace {

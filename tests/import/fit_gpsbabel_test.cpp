@@ -9,10 +9,10 @@
 #include <optional>
 #include <sstream>
 
-#include "import/base_name.h"
 #include "import/fit_records.h"
 #include "support/temp_dir.h"
 #include "tests/import/fit_writer.h"
+#include "trip/base_name.h"
 
 namespace vx {
 namespace {

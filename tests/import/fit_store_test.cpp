@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "analysis/power_model.h"
+#include "storing/store_new_trip.h"
 #include "support/temp_dir.h"
 #include "support/time_zone.h"
 #include "tests/import/fit_writer.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <regex>
 
+#include "storing/store_new_trip.h"
 #include "tests/import/import_fixtures.h"
 #include "trip/deo_file.h"
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "import/hrm_import.h"
+#include "storing/store_new_trip.h"
 #include "support/temp_dir.h"
 
 namespace vx {

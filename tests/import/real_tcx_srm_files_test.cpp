@@ -11,6 +11,7 @@
 
 #include "import/srm_import.h"
 #include "import/tcx_import.h"
+#include "storing/store_new_trip.h"
 #include "tests/import/import_fixtures.h"
 
 namespace vx {

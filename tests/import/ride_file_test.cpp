@@ -7,6 +7,7 @@
 #include <string>
 
 #include "import/ride_file.h"
+#include "storing/store_new_trip.h"
 #include "tests/import/import_fixtures.h"
 #include "tests/support/ride_texts.h"
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "storing/store_new_trip.h"
 #include "tests/import/import_fixtures.h"
 #include "tests/import/srm_writer.h"
 

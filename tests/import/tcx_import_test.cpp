@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "storing/store_new_trip.h"
 #include "tests/import/import_fixtures.h"
 
 namespace vx {

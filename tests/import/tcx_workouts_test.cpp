@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/tcx_import.h"
+#include "storing/store_new_trip.h"
 #include "tests/import/import_fixtures.h"
 
 namespace vx {

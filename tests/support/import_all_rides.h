@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "import/base_name.h"
 #include "support/fit_shift.h"
 #include "support/temp_dir.h"
+#include "trip/base_name.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"
 #include "trip/paths.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "storing/store_new_trip.h"
 #include "support/temp_dir.h"
 #include "trip/deo_file.h"
 #include "trip/settings_file.h"

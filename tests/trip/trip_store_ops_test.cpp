@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "storing/store_new_trip.h"
 #include "support/rider_folder.h"
 #include "trip/deo_file.h"
 #include "trip/file_io.h"

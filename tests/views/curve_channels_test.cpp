@@ -1,11 +1,11 @@
-#include "views/curve_channels.h"
+#include "analysis/curve_channels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "analysis/curve_smoothing.h"
 #include "views/curve_fixture.h"
-#include "views/curve_smoothing.h"
 
 namespace vx {
 namespace {

@@ -1,4 +1,4 @@
-#include "views/curve_smoothing.h"
+#include "analysis/curve_smoothing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/units.h"
+#include "trip/units.h"
 #include "views/curve_fixture.h"
 
 namespace vx {

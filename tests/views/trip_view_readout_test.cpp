@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/units.h"
+#include "trip/units.h"
 #include "views/curve_fixture.h"
 
 namespace vx {

@@ -10,7 +10,7 @@
 #include "analysis/zone_shares.h"
 #include "app/ui/field_refusal.h"
 #include "app/ui/summary_texts.h"
-#include "app/units.h"
+#include "trip/units.h"
 #include "views/ui/summary_frame.h"
 #include "views/ui/tip_label.h"
 

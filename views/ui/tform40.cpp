@@ -15,6 +15,7 @@
 #include "analysis/power_model_params.h"
 #include "app/ui/core_messages.h"
 #include "app/ui/ways_back.h"
+#include "storing/store_new_trip.h"
 #include "trip/deo_file.h"
 #include "trip/message_text.h"
 #include "trip/trip_list.h"

@@ -5,8 +5,8 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "app/units.h"
 #include "trip/trip.h"
+#include "trip/units.h"
 
 namespace vx {
 

@@ -381,4 +381,5 @@ class TForm40Test : public QObject {
 };
 
 QTEST_MAIN(TForm40Test)
+#include "storing/store_new_trip.h"
 #include "tform40_test.moc"

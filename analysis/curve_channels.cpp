@@ -1,9 +1,9 @@
-#include "views/curve_channels.h"
+#include "analysis/curve_channels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "views/curve_smoothing.h"
+#include "analysis/curve_smoothing.h"
 
 namespace vx {
 

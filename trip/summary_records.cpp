@@ -1,6 +1,6 @@
-#include "analysis/summary_records.h"
+#include "trip/summary_records.h"
 
-#include "analysis/byte_fields.h"
+#include "trip/byte_fields.h"
 
 namespace vx {
 

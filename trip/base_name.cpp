@@ -1,4 +1,4 @@
-#include "import/base_name.h"
+#include "trip/base_name.h"
 
 #include <cstdio>
 #include <ctime>

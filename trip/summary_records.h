@@ -88,6 +88,18 @@ struct TripDistribution {
     bool operator==(const TripDistribution&) const = default;
 };
 
+// The distribution of the trip computed last, as the long-term graphs show it.
+struct DistributionDisplay {
+    std::array<std::int32_t, kHistogramBins> hr_histogram_s{};
+    std::array<std::int32_t, kHistogramBins> cadence_histogram_s{};
+    std::array<std::int32_t, kHistogramBins> speed_histogram_s{};
+    std::array<std::int32_t, kPowerHistogramBins> power_histogram_s{};
+    std::int32_t peak_5 = 0, peak_60 = 0, peak_300 = 0, peak_1200 = 0;
+    std::array<std::int32_t, 9> zone_bounds{};  // b1..b9
+
+    bool operator==(const DistributionDisplay&) const = default;
+};
+
 // Each Encode appends exactly the record's size to the writer.
 void EncodeTripSummary(const TripSummary& s, ByteWriter& w);
 void EncodeZoneTimes(const ZoneTimes& z, ByteWriter& w);

@@ -1,4 +1,4 @@
-#include "app/units.h"
+#include "trip/units.h"
 
 #include "trip/settings.h"
 

@@ -1,4 +1,4 @@
-#include "diary/trip_join.h"
+#include "views/trip_join.h"
 
 #include <algorithm>
 #include <cstdint>

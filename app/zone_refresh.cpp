@@ -1,4 +1,4 @@
-#include "analysis/zone_refresh.h"
+#include "app/zone_refresh.h"
 
 #include <memory>
 
