@@ -3,17 +3,13 @@
 #pragma once
 
 #include <QString>
-#include <cstdio>
 
 namespace vx {
 
-// values printed with the printf format fmt: numbers, and units or names in plain ASCII (read
-// as Latin-1). The C locale is the program's numeric locale, so the decimal mark is a point.
-template <typename... Values>
-QString PrintfText(const char* fmt, Values... values) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, values...);
-    return QString::fromLatin1(buf);
-}
+// The values printed with the printf format fmt: numbers, and units or names in plain ASCII
+// (read as Latin-1). The C locale is the program's numeric locale, so the decimal mark is a
+// point. A C variadic function, so that the compiler checks every format against its values
+// (an int handed to "%f" would print garbage).
+QString PrintfText(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace vx

@@ -118,7 +118,7 @@ void TForm1::openDevicePanel() {
     RB[9]->setItemText(1, r.weight_unit ? QStringLiteral("Watt/lbs") : QStringLiteral("Watt/kg"));
     for (QComboBox* b : RB) b->blockSignals(false);
     ED[0]->setText(PrintfText("%5.0f", r.weight_kg * WeightFactor(r.weight_unit != 0)));
-    ED[1]->setText(PrintfText("%5.0f", app_.settings.current_zones()[0][0]));
+    ED[1]->setText(PrintfText("%5.0f", static_cast<double>(app_.settings.current_zones()[0][0])));
     ED[2]->setText(PrintfText("%5.0f", r.device_altitude_m * AltitudeFactor(r.length_units != 0)));
     weight_edited_ = false;
     device_bike_ = RB[5]->currentIndex();
