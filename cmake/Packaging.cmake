@@ -17,15 +17,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/velomatix/velomatix")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The extended description: one space before each line, " ." for an empty one.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "training diary for cyclists and runners
- Velomatix keeps the rides and runs of several riders: it reads the Torkon
- power meter over a serial port, imports FIT, TCX, GPX, PWX, HRM, SRM and CSV
- files (also compressed or in zip archives), and shows each trip with its
- power, heart rate, cadence, speed and altitude, a diary, a calendar, scans
- and zone evaluations.
- .
- The package holds the program velomatix and the command-line tool
- velomatix-cli, which reads and writes the same files.")
+# The extended description below the summary line; CPack indents it and marks empty lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Velomatix keeps the rides and runs of several riders: it reads the Torkon
+power meter over a serial port, imports FIT, TCX, GPX, PWX, HRM, SRM and CSV
+files (also compressed or in zip archives), and shows each trip with its
+power, heart rate, cadence, speed and altitude, a diary, a calendar, scans
+and zone evaluations.
+
+The package holds the program velomatix and the command-line tool
+velomatix-cli, which reads and writes the same files.")
 
 include(CPack)
