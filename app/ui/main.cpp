@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     vx::Application qapp(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // numbers are parsed and printed with a decimal point
     qapp.setApplicationName(QString::fromLatin1(vx::kAppTitle));
+    qapp.setApplicationVersion(QStringLiteral(VELOMATIX_VERSION));  // from project() in CMake
 
     QStringList args = qapp.arguments();
     args.removeFirst();
