@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "app/ui/core_messages.h"
 #include "app/ui/language.h"
+#include "app/ui/tform1_layout.h"
 #include "app/ui/ways_back.h"
 #include "diary/calendar_refusal.h"
 #include "storing/store_new_trip.h"
@@ -27,19 +28,7 @@
 
 namespace vx {
 
-namespace {
-
-constexpr int kBarX = 8, kBarY = 8, kButtonW = 96, kButtonH = 34;
-constexpr int kCentralX = 120, kCentralY = 40, kCentralW = 520, kCentralH = 264;
-
-QColor ColourOf(std::int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-std::int32_t StoredColour(const QColor& c) {
-    return Rgb(c.red(), c.green(), c.blue());
-}
-
-}  // namespace
+using namespace tform1_layout;
 
 void TForm1::build() {
     setFixedSize(800, 560);
