@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <thread>
@@ -37,6 +38,19 @@ namespace {
 // From this many samples on, the durations are shared out among the cores.
 constexpr std::size_t kParallelSamples = 20000;
 
+// two lanes: the SIMD width every x86-64 machine has
+using Lanes = double __attribute__((vector_size(16)));
+
+inline Lanes Broadcast(double v) {
+    return Lanes{v, v};
+}
+
+inline Lanes Load(const double* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 // The best window sums of the durations k = first, first + step, ... over the prefix sums s of
 // n samples, written into out[k].best_w as means.
 void BestMeans(const std::vector<double>& s, std::int64_t dt, std::size_t first, std::size_t step,
@@ -47,17 +61,23 @@ void BestMeans(const std::vector<double>& s, std::int64_t dt, std::size_t first,
         const std::size_t windows = n - w + 1;
         const double* lo = s.data();
         const double* hi = s.data() + w;
-        // four running maxima keep several comparisons in flight
-        double m0 = hi[0] - lo[0], m1 = m0, m2 = m0, m3 = m0;
-        std::size_t i = 1;
-        for (; i + 3 < windows; i += 4) {
-            m0 = std::max(m0, hi[i] - lo[i]);
-            m1 = std::max(m1, hi[i + 1] - lo[i + 1]);
-            m2 = std::max(m2, hi[i + 2] - lo[i + 2]);
-            m3 = std::max(m3, hi[i + 3] - lo[i + 3]);
+        // four running maxima of two lanes each keep several comparisons in flight
+        Lanes m0 = Broadcast(hi[0] - lo[0]), m1 = m0, m2 = m0, m3 = m0;
+        std::size_t i = 0;
+        for (; i + 8 <= windows; i += 8) {
+            const Lanes d0 = Load(hi + i) - Load(lo + i);
+            const Lanes d1 = Load(hi + i + 2) - Load(lo + i + 2);
+            const Lanes d2 = Load(hi + i + 4) - Load(lo + i + 4);
+            const Lanes d3 = Load(hi + i + 6) - Load(lo + i + 6);
+            m0 = d0 > m0 ? d0 : m0;
+            m1 = d1 > m1 ? d1 : m1;
+            m2 = d2 > m2 ? d2 : m2;
+            m3 = d3 > m3 ? d3 : m3;
         }
-        for (; i < windows; ++i) m0 = std::max(m0, hi[i] - lo[i]);
-        out[k].best_w = std::max(std::max(m0, m1), std::max(m2, m3)) / static_cast<double>(w);
+        double best = hi[0] - lo[0];
+        for (int l = 0; l < 2; ++l) best = std::max({best, m0[l], m1[l], m2[l], m3[l]});
+        for (; i < windows; ++i) best = std::max(best, hi[i] - lo[i]);
+        out[k].best_w = best / static_cast<double>(w);
     }
 }
 
