@@ -201,7 +201,9 @@ const std::vector<Command>& Commands() {
          "values range_*. The records always describe the whole trip, evaluated with the current\n"
          "rider's zones and climb threshold of the data root. --first N evaluates the lines over\n"
          "records N..M as a selection (M defaults to the trip's last record). A trip (or range)\n"
-         "whose temperature samples all read 0 has none: its averages print as \"-\".\n",
+         "whose temperature samples all read 0 has none: its averages print as \"-\".\n"
+         "ef_first, ef_second and decoupling_pct are those of the decoupling command for the\n"
+         "whole trip (\"-\" with fewer than two samples of power and heart rate).\n",
          SummaryCommand},
         {"scan",
          "scans of DEO trip files: power profile, time above power, zone times, value-duration "

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <span>
 
+#include "analysis/decoupling.h"
 #include "analysis/evaluation_range.h"
 #include "analysis/evaluation_summary.h"
 #include "analysis/temperature.h"
@@ -131,6 +132,11 @@ int SummaryCommand(Context& ctx) {
     Line(out, "sample_interval_s", Number(std::int64_t{trip.sample_interval_s}));
     Line(out, "range_evaluated", evaluated ? "1" : "0");
     PrintRangeValues(out, range.values, HasTemperature(trip, has_first ? first : 1, last));
+    // of the whole trip, as the decoupling command prints them
+    const Decoupling decoupling = TripDecoupling(trip);
+    Line(out, "ef_first", decoupling.valid ? Number(decoupling.ef_first) : "-");
+    Line(out, "ef_second", decoupling.valid ? Number(decoupling.ef_second) : "-");
+    Line(out, "decoupling_pct", decoupling.valid ? Number(decoupling.percent) : "-");
     return 0;
 }
 

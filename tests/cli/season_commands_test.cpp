@@ -49,8 +49,7 @@ struct Season {
         trips.emplace("20140401_0930150_ANNA", Ride(900, 1, 800));
         const std::string folder = root.dir.path() + "/DATA/ANNA/";
         std::filesystem::create_directories(folder);
-        for (auto& [name, trip] : trips)
-            EXPECT_TRUE(WriteTripPath(folder + name + ".DEO", trip));
+        for (auto& [name, trip] : trips) EXPECT_TRUE(WriteTripPath(folder + name + ".DEO", trip));
         RiderTrips list = test::ListedTrips(
             root.dir.path(), {"20140316_0930150_ANNA;001;", "20140317_0930150_ANNA;002;",
                               "20140318_0930151_ANNA;003;", "20140401_0930150_ANNA;004;"});
@@ -204,6 +203,17 @@ TEST(CliSeason, WbalAndDecouplingOfATripFile) {
         root.Write("20140319_0930150_ANNA.DEO",
                    test::MakeTrip(61, 1, [](int, TripRecord& r) { r.heart_rate_bpm = 0; }));
     EXPECT_EQ(RunCli(root.dir.path(), {"decoupling", no_hr}).code, 2);
+    // summary prints the same figures of the whole trip, "-" where there are none
+    const std::vector<std::pair<std::string, std::string>> summaries = {{ride, "decoupling"},
+                                                                        {no_hr, ""}};
+    for (const auto& [file, command] : summaries) {
+        const auto s = RunCli(root.dir.path(), {"summary", file});
+        ASSERT_EQ(s.code, 0) << s.err;
+        const auto d =
+            command.empty() ? test::CliResult{} : RunCli(root.dir.path(), {command, file});
+        for (const char* key : {"ef_first", "ef_second", "decoupling_pct"})
+            EXPECT_EQ(Value(s.out, key), command.empty() ? "-" : Value(d.out, key)) << key;
+    }
     EXPECT_EQ(RunCli(root.dir.path(), {"decoupling"}).code, 2);
     EXPECT_EQ(RunCli(root.dir.path(), {"decoupling", root.dir.file("missing.DEO")}).code, 2);
 }
