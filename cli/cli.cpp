@@ -203,7 +203,10 @@ const std::vector<Command>& Commands() {
          "records N..M as a selection (M defaults to the trip's last record). A trip (or range)\n"
          "whose temperature samples all read 0 has none: its averages print as \"-\".\n"
          "ef_first, ef_second and decoupling_pct are those of the decoupling command for the\n"
-         "whole trip (\"-\" with fewer than two samples of power and heart rate).\n",
+         "whole trip (\"-\" with fewer than two samples of power and heart rate). hr_tss is the\n"
+         "heart-rate load, the sum of (dt / 3600) x (HR / threshold)^2 x 100 over the samples\n"
+         "with heart rate (the threshold of the trip's sport from its header, else from the\n"
+         "rider's zones; \"-\" without heart rate or threshold), printed beside any TSS.\n",
          SummaryCommand},
         {"scan",
          "scans of DEO trip files: power profile, time above power, zone times, value-duration "

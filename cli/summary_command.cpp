@@ -6,6 +6,7 @@
 #include "analysis/decoupling.h"
 #include "analysis/evaluation_range.h"
 #include "analysis/evaluation_summary.h"
+#include "analysis/hr_tss.h"
 #include "analysis/temperature.h"
 #include "cli/cli.h"
 #include "cli/output.h"
@@ -137,6 +138,8 @@ int SummaryCommand(Context& ctx) {
     Line(out, "ef_first", decoupling.valid ? Number(decoupling.ef_first) : "-");
     Line(out, "ef_second", decoupling.valid ? Number(decoupling.ef_second) : "-");
     Line(out, "decoupling_pct", decoupling.valid ? Number(decoupling.percent) : "-");
+    const std::optional<double> hr_tss = HeartRateTss(trip, settings.current_zones());
+    Line(out, "hr_tss", hr_tss ? Number(*hr_tss) : "-");
     return 0;
 }
 

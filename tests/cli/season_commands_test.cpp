@@ -214,6 +214,18 @@ TEST(CliSeason, WbalAndDecouplingOfATripFile) {
         for (const char* key : {"ef_first", "ef_second", "decoupling_pct"})
             EXPECT_EQ(Value(s.out, key), command.empty() ? "-" : Value(d.out, key)) << key;
     }
+    // hrTSS against the header's bike threshold (150 in the fixture): 60 s at 140/min, and of
+    // the hand-worked ride its seven samples with heart rate (power or not)
+    const auto steady = RunCli(root.dir.path(), {"summary", no_hr});
+    EXPECT_EQ(Value(steady.out, "hr_tss"), "-");
+    const auto with_hr = RunCli(root.dir.path(), {"summary", path});
+    EXPECT_NEAR(std::stod(Value(with_hr.out, "hr_tss")),
+                60 / 3600.0 * (140.0 / 150) * (140.0 / 150) * 100, 1e-9);
+    double sum = 0;
+    for (double hr : {100.0, 120.0, 110.0, 130.0, 100.0, 80.0, 100.0})
+        sum += (hr / 150) * (hr / 150);
+    EXPECT_NEAR(std::stod(Value(RunCli(root.dir.path(), {"summary", ride}).out, "hr_tss")),
+                sum / 36, 1e-9);
     EXPECT_EQ(RunCli(root.dir.path(), {"decoupling"}).code, 2);
     EXPECT_EQ(RunCli(root.dir.path(), {"decoupling", root.dir.file("missing.DEO")}).code, 2);
 }
