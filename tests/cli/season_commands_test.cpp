@@ -52,8 +52,10 @@ struct Season {
         for (auto& [name, trip] : trips) EXPECT_TRUE(WriteTripPath(folder + name + ".DEO", trip));
         RiderTrips list = test::ListedTrips(
             root.dir.path(), {"20140316_0930150_ANNA;001;", "20140317_0930150_ANNA;002;",
-                              "20140318_0930151_ANNA;003;", "20140401_0930150_ANNA;004;"});
-        test::SaveListed(list, 4);
+                              "20140318_0930151_ANNA;003;", "20140401_0930150_ANNA;004;",
+                              // listed, but its file is gone
+                              "20140320_0930150_ANNA;005;"});
+        test::SaveListed(list, 5);
     }
 };
 
@@ -63,6 +65,7 @@ TEST(CliSeason, CurveIsTheBestOfTheRangesPowerTripsAndNamesTheTrip) {
                     {"curve", "--rider", "ANNA", "--from", "2014-03-01", "--to", "2014-03-31"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Value(r.out, "trips"), "2");
+    EXPECT_EQ(Value(r.out, "skipped").rfind("20140320_0930150_ANNA: ", 0), 0u) << r.out;
     const std::vector<std::string> lines = Values(r.out, "curve");
     // the first trip's durations (1 .. 1200 s, then growing up to 1500 s) hold every even one
     // of the second's (2 .. 1200, 1206 ... 1800 s)
