@@ -49,6 +49,41 @@ const std::vector<Command>& Commands() {
          "ATL(d-1)) / 7, form TSB = CTL(d-1) - ATL(d-1), all 0 before the first trip. Every\n"
          "sport counts; an NP above 2000 W counts as TSS 0. Figures come from the summary store.\n",
          FitnessCommand},
+        {"curve", "print the rider's season curve: the best mean power at every duration",
+         "usage: velomatix-cli [--data DIR] curve [--rider NAME] [--from YYYY-MM-DD]\n"
+         "                     [--to YYYY-MM-DD] [--durations LIST]\n"
+         "Prints rider, trips (the recorded trips with power, sport type 0, dated within the\n"
+         "range that were taken in; a listed trip that cannot be read gives a skipped line) and\n"
+         "one line \"curve: DURATION_S BEST_W BASE_NAME\" per duration: the best mean power over\n"
+         "any consecutive samples of one trip lasting that long, and the trip that held it. A\n"
+         "trip's durations are every multiple of its sample interval up to 1200 s, then growing\n"
+         "by 0.5 % a step (rounded to the interval) up to its length. --durations 5,60,1200\n"
+         "prints these durations only, \"-\" where no trip has one.\n",
+         CurveCommand},
+        {"cp", "fit critical power and W' to the rider's season curve",
+         "usage: velomatix-cli [--data DIR] cp [--rider NAME] [--from YYYY-MM-DD]\n"
+         "                     [--to YYYY-MM-DD] [--model 2|3] [--range A-B]\n"
+         "Fits a model to the season curve of curve and prints model, cp_w, w_prime_j, pmax_w\n"
+         "(model 3), rmse_w (of the modelled power against the curve at the points taken) and\n"
+         "points. Model 2 (the default) is the least-squares line of work against time,\n"
+         "W(t) = CP t + W', over the curve's points every 60 s from A to B (default 180-1200);\n"
+         "model 3 is P(t) = W' / (t + W' / (Pmax - CP)) + CP fitted to the power of every point\n"
+         "from A to B (default 1-1200). Too few points in the range exit 2 with the reason.\n",
+         CpCommand},
+        {"wbal", "W' balance through a DEO trip file",
+         "usage: velomatix-cli [--data DIR] wbal FILE.DEO --cp W --wprime J [-o FILE.csv]\n"
+         "W' balance starts at W'; a sample of power P over the interval dt takes (P - CP) dt\n"
+         "off above CP and gives back (CP - P) dt (W' - balance) / W' at or below it. Prints\n"
+         "samples, wbal_min_j (the lowest balance) and below_zero_s (the time below 0); -o\n"
+         "writes \"time_s,power_w,wbal_j\" per sample (time from the first sample).\n",
+         WbalCommand},
+        {"decoupling", "efficiency factor of a DEO trip file's halves and their decoupling",
+         "usage: velomatix-cli [--data DIR] decoupling FILE.DEO\n"
+         "Takes the samples with both power and heart rate above 0 and splits them by count\n"
+         "(the first half holds half of them, rounded down). Prints samples, ef_first and\n"
+         "ef_second (mean power / mean heart rate of each half) and decoupling_pct,\n"
+         "(EF1 - EF2) / EF1 x 100.\n",
+         DecouplingCommand},
         {"import", "import a trip file into the rider's folder and trip list",
          "usage: velomatix-cli [--data DIR] import FILE [--rider NAME] [--dialect "
          "semicolon|comma]\n"
@@ -166,7 +201,12 @@ const std::vector<Command>& Commands() {
          "values range_*. The records always describe the whole trip, evaluated with the current\n"
          "rider's zones and climb threshold of the data root. --first N evaluates the lines over\n"
          "records N..M as a selection (M defaults to the trip's last record). A trip (or range)\n"
-         "whose temperature samples all read 0 has none: its averages print as \"-\".\n",
+         "whose temperature samples all read 0 has none: its averages print as \"-\".\n"
+         "ef_first, ef_second and decoupling_pct are those of the decoupling command for the\n"
+         "whole trip (\"-\" with fewer than two samples of power and heart rate). hr_tss is the\n"
+         "heart-rate load, the sum of (dt / 3600) x (HR / threshold)^2 x 100 over the samples\n"
+         "with heart rate (the threshold of the trip's sport from its header, else from the\n"
+         "rider's zones; \"-\" without heart rate or threshold), printed beside any TSS.\n",
          SummaryCommand},
         {"scan",
          "scans of DEO trip files: power profile, time above power, zone times, value-duration "

@@ -56,6 +56,10 @@ int EditCommand(Context& ctx);
 int RegressCommand(Context& ctx);
 int ControlCommand(Context& ctx);
 int FitnessCommand(Context& ctx);
+int CurveCommand(Context& ctx);
+int CpCommand(Context& ctx);
+int WbalCommand(Context& ctx);
+int DecouplingCommand(Context& ctx);
 int DiaryCsvCommand(Context& ctx);
 int MailCommand(Context& ctx);
 

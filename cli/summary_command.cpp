@@ -3,8 +3,10 @@
 #include <ostream>
 #include <span>
 
+#include "analysis/decoupling.h"
 #include "analysis/evaluation_range.h"
 #include "analysis/evaluation_summary.h"
+#include "analysis/hr_tss.h"
 #include "analysis/temperature.h"
 #include "cli/cli.h"
 #include "cli/output.h"
@@ -131,6 +133,13 @@ int SummaryCommand(Context& ctx) {
     Line(out, "sample_interval_s", Number(std::int64_t{trip.sample_interval_s}));
     Line(out, "range_evaluated", evaluated ? "1" : "0");
     PrintRangeValues(out, range.values, HasTemperature(trip, has_first ? first : 1, last));
+    // of the whole trip, as the decoupling command prints them
+    const Decoupling decoupling = TripDecoupling(trip);
+    Line(out, "ef_first", decoupling.valid ? Number(decoupling.ef_first) : "-");
+    Line(out, "ef_second", decoupling.valid ? Number(decoupling.ef_second) : "-");
+    Line(out, "decoupling_pct", decoupling.valid ? Number(decoupling.percent) : "-");
+    const std::optional<double> hr_tss = HeartRateTss(trip, settings.current_zones());
+    Line(out, "hr_tss", hr_tss ? Number(*hr_tss) : "-");
     return 0;
 }
 
