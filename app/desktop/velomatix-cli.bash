@@ -7,7 +7,7 @@ _velomatix_cli() {
 
     local commands="show settings list calendar fitness import import-all import-deo export
         erase copy-to-collection join edit summary scan totals diary-csv mail regress control
-        model-power fit-dump device download firmware"
+        model-power fit-dump device download firmware curve cp wbal decoupling"
     local ride='csv|fit|gpx|hrm|pwx|srm|tcx|zip|fit.gz|gpx.gz|hrm.gz|pwx.gz|srm.gz|tcx.gz'
 
     # the command is the first word that is neither an option nor --data's folder
@@ -65,7 +65,8 @@ _velomatix_cli() {
             ;;
         --rider | --from | --to | --jobs | --group | --subject | --first | --last | \
             --lag | --power | --bike | --tyre | --mass | --height | --bike-mass | --luggage | \
-            --grade | --temp | --altitude | --cadence | --wind | --trip)
+            --grade | --temp | --altitude | --cadence | --wind | --trip | --durations | --range | \
+            --cp | --wprime)
             return
             ;;
     esac
@@ -81,7 +82,7 @@ _velomatix_cli() {
 
     local options="" files=""
     case $command in
-        show | summary | regress | model-power | edit | export) files=deo ;;
+        show | summary | regress | model-power | edit | export | wbal | decoupling) files=deo ;;
     esac
     case $command in
         list | fitness | import-deo | erase | copy-to-collection | join | totals) options="--rider" ;;
@@ -104,6 +105,9 @@ _velomatix_cli() {
         regress) options="--lag" ;;
         model-power) options="--apply --params" ;;
         diary-csv) options="-o --rider" ;;
+        curve) options="--rider --from --to --durations" ;;
+        cp) options="--rider --from --to --model --range" ;;
+        wbal) options="--cp --wprime -o" ;;
         mail) options="--to --subject --rider" ;;
         control)
             options="--power --speed --bike --tyre --mass --height --bike-mass --luggage --grade
