@@ -312,6 +312,9 @@ class TForm33Test : public QObject {
                      {0, "umfasst höchstens 999 Tage"}};
         for (const auto& [language, words] : cases) {
             QVERIFY(InstallLanguage(language));
+            // the windows get the language change as a posted event: let them take it before
+            // the picture, which should show the buttons in that language too
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             const QString pointer =
                 QCoreApplication::translate("vx::TForm1",
                                             "Der Kalender lässt sich nicht öffnen "
