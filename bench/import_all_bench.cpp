@@ -75,6 +75,30 @@ const fs::path& Rides() {
     return dir;
 }
 
+// A fresh data root for each run, the rider ANNA (72 kg) with an empty trip list in it.
+fs::path EmptyRiderRoot(const char* what, int run) {
+    const fs::path root =
+        fs::temp_directory_path() / ("velomatix-bench-" + std::string(what) + "-" +
+                                     std::to_string(getpid()) + "-" + std::to_string(run));
+    fs::remove_all(root);
+    return root;
+}
+
+vx::Settings AnnaSettings() {
+    vx::Settings settings = vx::DefaultSettings();
+    settings.riders[0].SetName("ANNA");
+    settings.riders[0].weight_kg = 72;
+    settings.rider_folder = "ANNA";
+    return settings;
+}
+
+vx::RiderTrips EmptyRider(const fs::path& root) {
+    vx::RiderTrips trips;
+    trips.paths = vx::BuildPaths(root.string(), "ANNA", nullptr);
+    vx::LoadTripList(trips, false, nullptr);
+    return trips;
+}
+
 void BM_ImportAll1000Rides(benchmark::State& state) {
     const fs::path rides = Rides();
     const int jobs = static_cast<int>(state.range(0));
@@ -82,17 +106,9 @@ void BM_ImportAll1000Rides(benchmark::State& state) {
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path root =
-            fs::temp_directory_path() / ("velomatix-bench-import-all-" + std::to_string(getpid()) +
-                                         "-" + std::to_string(run++));
-        fs::remove_all(root);
-        vx::Settings settings = vx::DefaultSettings();
-        settings.riders[0].SetName("ANNA");
-        settings.riders[0].weight_kg = 72;
-        settings.rider_folder = "ANNA";
-        vx::RiderTrips trips;
-        trips.paths = vx::BuildPaths(root.string(), "ANNA", nullptr);
-        vx::LoadTripList(trips, false, nullptr);
+        const fs::path root = EmptyRiderRoot("import-all", run++);
+        vx::Settings settings = AnnaSettings();
+        vx::RiderTrips trips = EmptyRider(root);
         state.ResumeTiming();
 
         last = vx::ImportAll(trips, settings, {rides.string()}, vx::ImportAllOptions{.jobs = jobs});
@@ -124,17 +140,9 @@ void BM_ImportOneByOne200Rides(benchmark::State& state) {
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path root =
-            fs::temp_directory_path() / ("velomatix-bench-one-by-one-" + std::to_string(getpid()) +
-                                         "-" + std::to_string(run++));
-        fs::remove_all(root);
-        vx::Settings settings = vx::DefaultSettings();
-        settings.riders[0].SetName("ANNA");
-        settings.riders[0].weight_kg = 72;
-        settings.rider_folder = "ANNA";
-        vx::RiderTrips trips;
-        trips.paths = vx::BuildPaths(root.string(), "ANNA", nullptr);
-        vx::LoadTripList(trips, false, nullptr);
+        const fs::path root = EmptyRiderRoot("one-by-one", run++);
+        vx::Settings settings = AnnaSettings();
+        vx::RiderTrips trips = EmptyRider(root);
         auto trip = std::make_unique<vx::Trip>();
         state.ResumeTiming();
         for (const std::string& f : files)

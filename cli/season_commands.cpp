@@ -14,6 +14,7 @@
 #include "cli/rider_context.h"
 #include "cli/scan_trip.h"
 #include "trip/file_io.h"
+#include "trip/typed_number.h"
 #include "views/season_curve.h"
 
 namespace vx::cli {
@@ -25,15 +26,6 @@ std::optional<std::int64_t> ParseSeconds(std::string_view s) {
     std::int64_t v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v < 1 || v > 1000000000)
-        return std::nullopt;
-    return v;
-}
-
-// A finite number, all of the text.
-std::optional<double> ParseValue(const std::string& s) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
@@ -171,7 +163,8 @@ int WbalCommand(Context& ctx) {
     if (ctx.args.size() != 1 || ctx.args[0].starts_with("-"))
         return Fail(ctx, "wbal needs one DEO file (see wbal --help)");
     if (!cp_text || !w_text) return Fail(ctx, "wbal needs --cp W and --wprime J");
-    const std::optional<double> cp = ParseValue(*cp_text), w_prime = ParseValue(*w_text);
+    const std::optional<double> cp = ParseTypedNumber(*cp_text, DecimalMark::PointOnly),
+                                w_prime = ParseTypedNumber(*w_text, DecimalMark::PointOnly);
     if (!cp || *cp <= 0) return Fail(ctx, "--cp needs a power above 0: " + *cp_text);
     if (!w_prime || *w_prime <= 0) return Fail(ctx, "--wprime needs a work above 0: " + *w_text);
 

@@ -1,5 +1,6 @@
 #include "import/ui/import_all_run.h"
 
+#include "storing/store_new_trip.h"
 #include "trip/paths.h"
 #include "trip/trip_store.h"
 
@@ -25,7 +26,7 @@ void ImportAllRun::start(const std::string& data_root, const Settings& settings,
         LoadTripList(trips, settings.current_rider == kCollectionRider, nullptr);
         ImportAllResult result;
         if (!trips.loaded) {
-            result.message = "The rider has no folder yet: choose or name a rider first.";
+            result.message = StoreOutcomeText(StoreOutcome::NoRiderFolder);
         } else {
             result = ImportAll(
                 trips, settings, paths, options,
